@@ -1,0 +1,68 @@
+#include "conversion_inputs.hpp"
+
+#include <cmath>
+
+#include "number_text.hpp"
+
+namespace quorvane {
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string ParameterName(Setting setting) {
+  return "The " + std::string(SettingCaption(setting));
+}
+
+constexpr std::string_view kInParameters = " in the projection parameters";
+
+}  // namespace
+
+std::optional<double> ReadCoordinate(std::string_view field_name, std::string_view text,
+                                     std::string& problem) {
+  std::optional<double> value = ReadStrict(text);
+  if (!value)
+    problem = "The " + std::string(field_name) + " " + Quoted(text) + " is not a number.";
+  return value;
+}
+
+void SettingReader::Fail(std::string message) {
+  if (problem_.empty()) problem_ = std::move(message);
+}
+
+std::optional<double> SettingReader::Lenient(Setting setting) {
+  const std::string text = source_.SettingText(setting);
+  const double value = ReadLenient(text);
+  if (std::isfinite(value)) return value;
+  Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+       " is too large to compute with.");
+  return std::nullopt;
+}
+
+std::optional<double> SettingReader::Strict(Setting setting) {
+  const std::string text = source_.SettingText(setting);
+  std::optional<double> value = ReadStrict(text);
+  if (value) return value;
+  if (text.empty())
+    Fail(ParameterName(setting) + std::string(kInParameters) + " is empty.");
+  else
+    Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+         " is not a number.");
+  return std::nullopt;
+}
+
+void SettingReader::RejectZero(Setting setting) {
+  const std::string text = source_.SettingText(setting);
+  if (text.empty())
+    Fail(ParameterName(setting) + std::string(kInParameters) +
+         " is empty, which reads as 0 and makes this conversion impossible.");
+  else
+    Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+         " reads as 0, which makes this conversion impossible.");
+}
+
+std::string NoFiniteResultMessage() {
+  return "This point cannot be converted: with these values and projection parameters the "
+         "projection gives no finite result.";
+}
+
+}  // namespace quorvane

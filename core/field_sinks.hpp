@@ -1,0 +1,25 @@
+#pragma once
+// Where the conversions deliver their results: fields of the worksheet,
+// written as text. The worksheet implements these over its text fields.
+
+#include <string>
+
+namespace quorvane {
+
+// TxtX and TxtY.
+class GridFieldSink {
+ public:
+  virtual ~GridFieldSink() = default;
+  virtual void SetGridX(const std::string& text) = 0;
+  virtual void SetGridY(const std::string& text) = 0;
+};
+
+// TxtLatDD and TxtLonDD.
+class GeographicFieldSink {
+ public:
+  virtual ~GeographicFieldSink() = default;
+  virtual void SetLatitudeDecimal(const std::string& text) = 0;
+  virtual void SetLongitudeDecimal(const std::string& text) = 0;
+};
+
+}  // namespace quorvane

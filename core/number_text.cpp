@@ -1,0 +1,232 @@
+#include "number_text.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace quorvane {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The longest leading part of `text` that follows the number grammar (after
+// leading blanks), split into its pieces so that it can be handed to
+// from_chars in a form that function accepts.
+struct NumberLiteral {
+  bool negative = false;
+  std::string_view integer_digits;
+  std::string_view fraction_digits;
+  std::size_t end = 0;  // index just past the literal in the scanned text
+  bool found = false;
+};
+
+NumberLiteral ScanLiteral(std::string_view text) {
+  NumberLiteral literal;
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    literal.negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t integer_start = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  literal.integer_digits = text.substr(integer_start, i - integer_start);
+  std::size_t end = i;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction_start = ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    literal.fraction_digits = text.substr(fraction_start, i - fraction_start);
+    // "5." is a number; "." alone is not.
+    if (!literal.integer_digits.empty() || !literal.fraction_digits.empty()) end = i;
+  }
+  literal.found = !literal.integer_digits.empty() || !literal.fraction_digits.empty();
+  literal.end = literal.found ? end : 0;
+  return literal;
+}
+
+// The literal's value; out of range gives an infinity of the literal's sign.
+double ValueOf(const NumberLiteral& literal) {
+  std::string canonical;
+  canonical.reserve(literal.integer_digits.size() + literal.fraction_digits.size() + 4);
+  if (literal.negative) canonical += '-';
+  canonical += literal.integer_digits.empty() ? std::string_view("0") : literal.integer_digits;
+  canonical += '.';
+  canonical += literal.fraction_digits.empty() ? std::string_view("0") : literal.fraction_digits;
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(),
+                                         value, std::chars_format::fixed);
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars leaves the value unset on overflow; an underflow to zero is
+    // reported the same way, and there the literal's digits are all tiny.
+    const bool overflow = literal.integer_digits.find_first_not_of('0') != std::string_view::npos;
+    const double magnitude = overflow ? HUGE_VAL : 0.0;
+    return literal.negative ? -magnitude : magnitude;
+  }
+  return value;
+}
+
+// True when `magnitude` lies exactly halfway between two neighbouring
+// multiples of 10^-places (places may be negative: tens, hundreds, ...).
+// Writing the magnitude as m * 2^e with m odd, the tie condition
+// "magnitude * 2 * 10^places is an odd integer" holds exactly when
+// e == -(places + 1) and, for negative places, 5^-places divides m.
+bool IsExactTie(double magnitude, int places) {
+  if (magnitude == 0 || !std::isfinite(magnitude)) return false;
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  while ((mantissa & 1U) == 0) {
+    mantissa >>= 1U;
+    ++exponent;
+  }
+  if (exponent != -(places + 1)) return false;
+  for (int i = 0; i < -places; ++i) {
+    if (mantissa % 5 != 0) return false;
+    mantissa /= 5;
+  }
+  return true;
+}
+
+// Adds one unit in the last place of a decimal digit string that may hold a
+// ".", carrying to the left; "9.99" becomes "10.00".
+void IncrementLastDigit(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it == '.') continue;
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// A double has at most 309 integer digits; the decimals asked for here are few.
+using Buffer = std::array<char, 400>;
+
+std::string ToChars(double magnitude, std::chars_format format, int precision) {
+  Buffer buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, format,
+                                    precision);
+  return std::string(buffer.data(), result.ptr);
+}
+
+// `magnitude` (not negative) in fixed notation with `places` decimals.
+// to_chars rounds the exact value to nearest with ties to even; an exact tie
+// is redone with one more decimal, which then is exact and ends in "5", and
+// rounded up by hand.
+std::string FixedDigits(double magnitude, int places) {
+  if (!IsExactTie(magnitude, places)) return ToChars(magnitude, std::chars_format::fixed, places);
+  std::string digits = ToChars(magnitude, std::chars_format::fixed, places + 1);
+  digits.pop_back();
+  if (!digits.empty() && digits.back() == '.') digits.pop_back();
+  IncrementLastDigit(digits);
+  return digits;
+}
+
+// `magnitude` (positive) rounded to `significant` digits: the digits without
+// a point, and the decimal exponent of the first one.
+struct SignificantDigits {
+  std::string digits;
+  int exponent = 0;
+};
+
+SignificantDigits RoundToSignificant(double magnitude, int significant) {
+  // Scientific text is "d.ddd...e+XX" (or just "de+XX" for one digit).
+  const auto split = [](const std::string& scientific) {
+    SignificantDigits result;
+    const std::size_t e = scientific.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+      if (scientific[i] != '.') result.digits += scientific[i];
+    result.exponent = std::stoi(scientific.substr(e + 1));
+    return result;
+  };
+  // With one digit more the text of a tie is exact, and so is its exponent.
+  SignificantDigits longer = split(ToChars(magnitude, std::chars_format::scientific, significant));
+  const int places = significant - 1 - longer.exponent;
+  if (!IsExactTie(magnitude, places))
+    return split(ToChars(magnitude, std::chars_format::scientific, significant - 1));
+  longer.digits.pop_back();
+  IncrementLastDigit(longer.digits);
+  if (static_cast<int>(longer.digits.size()) > significant) {
+    longer.digits.pop_back();
+    ++longer.exponent;
+  }
+  return longer;
+}
+
+}  // namespace
+
+std::optional<double> ReadStrict(std::string_view text) {
+  const NumberLiteral literal = ScanLiteral(text);
+  if (!literal.found) return std::nullopt;
+  for (std::size_t i = literal.end; i < text.size(); ++i)
+    if (!IsBlank(text[i])) return std::nullopt;
+  const double value = ValueOf(literal);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+double ReadLenient(std::string_view text) {
+  const NumberLiteral literal = ScanLiteral(text);
+  return literal.found ? ValueOf(literal) : 0.0;
+}
+
+std::string FormatPattern(double value, std::string_view pattern) {
+  const std::size_t point = pattern.find('.');
+  const std::string_view integer_pattern = pattern.substr(0, point);
+  const int decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  std::size_t minimum_integer_digits = 0;
+  for (char c : integer_pattern)
+    if (c == '0') ++minimum_integer_digits;
+
+  const std::string fixed = FixedDigits(std::fabs(value), decimals);
+  const std::size_t fixed_point = fixed.find('.');
+  std::string integer_part = fixed.substr(0, fixed_point);
+  const std::string fraction_part =
+      fixed_point == std::string::npos ? std::string() : fixed.substr(fixed_point);
+  if (minimum_integer_digits == 0 && integer_part == "0") integer_part.clear();
+  if (integer_part.size() < minimum_integer_digits)
+    integer_part.insert(0, minimum_integer_digits - integer_part.size(), '0');
+
+  std::string text = std::signbit(value) ? "-" : "";
+  text += integer_part;
+  text += fraction_part;
+  return text;
+}
+
+std::string FormatGeneral(double value) {
+  constexpr int kSignificant = 15;
+  std::string text = std::signbit(value) ? "-" : "";
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0) return text + "0";
+
+  SignificantDigits rounded = RoundToSignificant(magnitude, kSignificant);
+  std::string& digits = rounded.digits;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  const int exponent = rounded.exponent;
+  if (exponent < 0) {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text += digits;
+    return text;
+  }
+  const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= integer_digits) {
+    text += digits;
+    text.append(integer_digits - digits.size(), '0');
+    return text;
+  }
+  text += digits.substr(0, integer_digits);
+  text += '.';
+  text += digits.substr(integer_digits);
+  return text;
+}
+
+}  // namespace quorvane

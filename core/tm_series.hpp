@@ -1,0 +1,61 @@
+#pragma once
+// The ellipsoidal transverse Mercator series (USGS Professional Paper 1395
+// form), forward and inverse, as pure functions of numbers. They read no
+// setting and write no field: the conversion procedures around them do that.
+//
+// Glossary, as in the formulas:
+//   a, k0      semi-major axis (metres), scale factor on the central meridian
+//   phi, phi0  latitude and base parallel (radians); M, M0 their meridional arcs
+//   N, T, C, A radius of the prime vertical, tan^2 phi, ep2 cos^2 phi, cos phi * dlambda
+//   mu, phi1   rectifying latitude and footpoint latitude of the inverse
+//   N1, T1, C1, R1, D   the footpoint's radii and terms, D = x / (N1 k0)
+
+#include "ellipsoid.hpp"
+
+namespace quorvane {
+
+// The parts of a parameter set that do not depend on the point: formed once
+// per conversion from the semi-axes, the scale factor and the base parallel.
+struct TmSetup {
+  double a = 0;
+  double k0 = 0;
+  EllipsoidTerms terms;
+  ArcCoefficients arc;
+  double M0 = 0;  // meridional arc at the base parallel, metres
+};
+
+// a, b in metres; base parallel in degrees (turned to radians with DegToRad).
+TmSetup MakeTmSetup(double a, double b, double k0, double base_parallel_degrees);
+
+// Longitude minus central meridian, in degrees, brought once toward the
+// range (-180, 180]: +360 when <= -180, then -360 when > 180. A difference of
+// more than one turn is reduced by one turn only.
+double LongitudeDifference(double longitude_degrees, double central_meridian_degrees);
+
+// Metres east of the central meridian and north of the base parallel's arc,
+// before any unit change or false origin.
+struct GridOffset {
+  double x = 0;
+  double y = 0;
+};
+
+// Forward series. latitude in degrees; dlon the adjusted longitude difference
+// in degrees. A latitude of exactly +-90 takes the pole case (x = 0,
+// y = k0 (M - M0)); any other value, beyond +-90 included, the general series
+// with terms to A^5 for x and A^6 for y.
+GridOffset ForwardSeries(const TmSetup& setup, double latitude_degrees, double dlon_degrees);
+
+struct GeographicPoint {
+  double latitude = 0;   // degrees
+  double longitude = 0;  // degrees, adjusted once toward [-180, 180]
+};
+
+// Inverse series. x, y in metres from the central meridian and the base
+// parallel's arc (false origin removed, feet already turned into metres);
+// central meridian in degrees. When the footpoint latitude is at or beyond
+// +-90 degrees the point is the pole of that sign and the longitude is the
+// central meridian itself, unadjusted.
+GeographicPoint InverseSeries(const TmSetup& setup, double x, double y,
+                              double central_meridian_degrees);
+
+}  // namespace quorvane

@@ -1,0 +1,27 @@
+#include "heading_font.hpp"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace quorvane::ui {
+
+QFont HeadingFont() {
+  // Rounded faces first, then the common sans-serif families of Linux
+  // desktops. Only installed families are named, so that Qt never has to
+  // guess (and complain) about a missing one.
+  static const QStringList preferred = {
+      "Arial Rounded MT Bold", "Nunito", "Varela Round", "Comfortaa", "M+ 1c", "Ubuntu",
+      "Cantarell", "DejaVu Sans", "Liberation Sans", "Noto Sans", "Arial"};
+  const QStringList installed = QFontDatabase::families();
+  QStringList families;
+  for (const QString& family : preferred)
+    if (installed.contains(family, Qt::CaseInsensitive)) families << family;
+  QFont font;
+  if (!families.isEmpty()) font.setFamilies(families);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(12);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace quorvane::ui

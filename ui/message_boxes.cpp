@@ -1,0 +1,52 @@
+#include "message_boxes.hpp"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QString>
+
+namespace quorvane::ui {
+namespace {
+
+QString Caption() { return QString::fromUtf8(kMessageCaption.data(), kMessageCaption.size()); }
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
+class ModalBoxes : public MessageSink {
+ public:
+  void Notify(std::string_view text) override {
+    QMessageBox box(QMessageBox::NoIcon, Caption(), Text(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+  }
+
+  bool AskYesNo(std::string_view text) override {
+    QMessageBox box(QMessageBox::Question, Caption(), Text(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+  }
+
+  std::optional<std::string> PromptLine(std::string_view text) override {
+    // Asked for as text and read by the caller: no locale-dependent parsing.
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(Caption());
+    dialog.setLabelText(Text(text));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+  }
+};
+
+MessageSink* installed = nullptr;
+
+}  // namespace
+
+MessageSink& Messages() {
+  static ModalBoxes modal_boxes;
+  return installed ? *installed : modal_boxes;
+}
+
+void InstallMessages(MessageSink* sink) { installed = sink; }
+
+}  // namespace quorvane::ui

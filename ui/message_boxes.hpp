@@ -1,0 +1,17 @@
+#pragma once
+// The one seam through which every message box and the file-name prompt
+// passes. The program shows real modal Qt boxes with the caption
+// "Quorvane Worksheet"; a test installs its own sink to read the texts and
+// give the answers.
+
+#include "messages.hpp"
+
+namespace quorvane::ui {
+
+// The sink in use: the installed one, or the real modal boxes.
+MessageSink& Messages();
+
+// Installs `sink` (not owned) in place of the real boxes; nullptr restores them.
+void InstallMessages(MessageSink* sink);
+
+}  // namespace quorvane::ui
