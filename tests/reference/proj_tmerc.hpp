@@ -1,0 +1,56 @@
+#pragma once
+// PROJ's approximate ellipsoidal transverse Mercator (+proj=tmerc +approx,
+// the Evenden/Snyder series) for one parameter set, in degrees and metres.
+// A reference for the tests only: the program never links PROJ.
+
+#include <proj.h>
+
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace quorvane::reference {
+
+struct TmParameters {
+  double a;                   // semi-major axis, metres
+  double b;                   // semi-minor axis, metres
+  double k0;                  // scale factor on the central meridian
+  double central_meridian;    // degrees
+  double base_parallel;       // degrees
+};
+
+class ProjApproxTmerc {
+ public:
+  explicit ProjApproxTmerc(const TmParameters& p) {
+    // The spheroid goes in as +a and +b so that PROJ derives the same e2 =
+    // 1 - b^2/a^2 as the program; 17 significant digits keep every double.
+    std::ostringstream definition;
+    definition.precision(17);
+    definition << "+proj=tmerc +approx +lat_0=" << p.base_parallel << " +lon_0="
+               << p.central_meridian << " +k_0=" << p.k0 << " +x_0=0 +y_0=0 +a=" << p.a
+               << " +b=" << p.b << " +no_defs";
+    pj_.reset(proj_create(PJ_DEFAULT_CTX, definition.str().c_str()));
+    if (!pj_) throw std::runtime_error("PROJ refused " + definition.str());
+  }
+
+  // Latitude and longitude in degrees to metres east and north.
+  PJ_XY Forward(double latitude, double longitude) const {
+    PJ_COORD c = proj_coord(proj_torad(longitude), proj_torad(latitude), 0, 0);
+    return proj_trans(pj_.get(), PJ_FWD, c).xy;
+  }
+
+  // Metres east and north to latitude (phi) and longitude (lam), in degrees.
+  PJ_LP Inverse(double x, double y) const {
+    PJ_COORD c = proj_trans(pj_.get(), PJ_INV, proj_coord(x, y, 0, 0));
+    return {proj_todeg(c.lp.lam), proj_todeg(c.lp.phi)};
+  }
+
+ private:
+  struct Destroy {
+    void operator()(PJ* pj) const { proj_destroy(pj); }
+  };
+  std::unique_ptr<PJ, Destroy> pj_;
+};
+
+}  // namespace quorvane::reference
