@@ -1,0 +1,225 @@
+// The two point-file commands of the worksheet, driven over plain stand-ins
+// for the window and its fields, with real files in a temporary folder: the
+// order of what the user sees, the prompt and the confirmation, the answers
+// Cancel, No and Yes, and the fields "&Save Point" fills.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "core_fakes.hpp"
+#include "point_file_commands.hpp"
+#include "point_file_test_support.hpp"
+
+namespace quorvane {
+namespace {
+
+using testing::FakeParameters;
+using testing::FileBytes;
+using testing::kDefaultHeaderBytes;
+using testing::kWorkedExampleBytes;
+using testing::RecordingMessages;
+using testing::Utf8;
+using Events = std::vector<std::string>;
+
+// Records, in one list, each state the window is shown in and each time the
+// parameters are taken, so that their order can be checked.
+struct Recorder : PointFileWindow {
+  void ShowPointFileOpen(bool open) override { events.push_back(open ? "open" : "closed"); }
+  std::vector<std::string> events;
+};
+
+struct FakeFields : PointFields {
+  std::string PointFieldText(PointField field) const override { return texts.at(field); }
+  void SetPointFieldText(PointField field, const std::string& text) override {
+    texts[field] = text;
+    ++writes;
+  }
+  std::map<PointField, std::string> texts;
+  int writes = 0;
+};
+
+// The worksheet of the worked example, with the longitude minutes and
+// seconds still empty.
+FakeFields WorkedExampleFields() {
+  FakeFields f;
+  f.texts = {{PointField::LatDeg, "49"},      {PointField::LatMin, "5"},
+             {PointField::LatSec, "7.5"},     {PointField::LonDeg, "-117"},
+             {PointField::LonMin, ""},        {PointField::LonSec, ""},
+             {PointField::LatDD, "49.0854166666667"},
+             {PointField::LonDD, "-117"},     {PointField::X, "500000.00"},
+             {PointField::Y, "5436732.21"},   {PointField::Comments, "Fence corner"}};
+  return f;
+}
+
+class PointFileCommandsTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name = "points.txt") const { return dir_.filePath(name); }
+  std::string Name(const char* name = "points.txt") const { return Utf8(Path(name)); }
+
+  void ClickSavePoints() {
+    ToggleSavePoints(session_, window_, messages_, [this]() -> const ParameterSource& {
+      window_.events.push_back("parameters");
+      return parameters_;
+    });
+  }
+  void ClickSavePoint() { SavePoint(session_, fields_, window_, messages_); }
+  void OpenWithName(const std::string& name) {
+    messages_.prompt_answers.push_back(name);
+    ClickSavePoints();
+  }
+
+  QTemporaryDir dir_;
+  FakeParameters parameters_;
+  RecordingMessages messages_;
+  Recorder window_;
+  FakeFields fields_ = WorkedExampleFields();
+  PointFileSession session_;
+};
+
+TEST_F(PointFileCommandsTest, OpeningShowsTheFileOpenThenAsksThenTakesTheParameters) {
+  OpenWithName(Name());
+  EXPECT_TRUE(session_.IsOpen());
+  EXPECT_EQ(window_.events, (Events{"open", "parameters"}));
+  EXPECT_EQ(messages_.shown, (Events{"Enter the filename"}));
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes);
+}
+
+struct NoNameCase {
+  const char* name;
+  std::optional<std::string> answer;
+};
+
+class PointFileCommandsNoName : public PointFileCommandsTest,
+                                public ::testing::WithParamInterface<NoNameCase> {};
+
+TEST_P(PointFileCommandsNoName, OpensNothingAndSaysNothing) {
+  messages_.prompt_answers.push_back(GetParam().answer);
+  ClickSavePoints();
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(window_.events, (Events{"open", "closed"}));
+  EXPECT_EQ(messages_.shown, (Events{"Enter the filename"}));
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+  // The next click asks again.
+  OpenWithName(Name());
+  EXPECT_TRUE(session_.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PointFileCommandsNoName,
+                         ::testing::Values(NoNameCase{"Cancel", std::nullopt},
+                                           NoNameCase{"Empty", ""},
+                                           NoNameCase{"OnlyBlanks", "   "}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PointFileCommandsTest, ANameThatCannotBeOpenedIsToldAndShowsTheFileClosed) {
+  OpenWithName(Name("missing/points.txt"));
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(window_.events, (Events{"open", "parameters", "closed"}));
+  EXPECT_EQ(messages_.shown,
+            (Events{"Enter the filename", "The point file \"" + Name("missing/points.txt") +
+                                              "\" cannot be opened for writing: " +
+                                              std::strerror(ENOENT) + "."}));
+}
+
+TEST_F(PointFileCommandsTest, AFullDiskAtOpeningShowsTheFileClosed) {
+  OpenWithName("/dev/full");
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(window_.events, (Events{"open", "parameters", "closed"}));
+  ASSERT_EQ(messages_.shown.size(), 2u);
+}
+
+TEST_F(PointFileCommandsTest, SavePointFillsEmptyMinutesAndSecondsOnTheWorksheet) {
+  OpenWithName(Name());
+  ClickSavePoint();
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
+  FakeFields expected = WorkedExampleFields();
+  expected.texts[PointField::LonMin] = "00";
+  expected.texts[PointField::LonSec] = "00.00";
+  EXPECT_EQ(fields_.texts, expected.texts);
+  EXPECT_EQ(fields_.writes, 2);  // the comment is not cleared, nothing else changes
+}
+
+TEST_F(PointFileCommandsTest, SavePointFillsOnlyExactlyEmptyFields) {
+  fields_.texts[PointField::LatMin] = "";
+  fields_.texts[PointField::LatSec] = "";
+  fields_.texts[PointField::LonMin] = " ";
+  fields_.texts[PointField::LonSec] = "12";
+  OpenWithName(Name());
+  ClickSavePoint();
+  EXPECT_EQ(fields_.texts[PointField::LatMin], "00");
+  EXPECT_EQ(fields_.texts[PointField::LatSec], "00.00");
+  EXPECT_EQ(fields_.texts[PointField::LonMin], " ");
+  EXPECT_EQ(fields_.texts[PointField::LonSec], "12");
+  EXPECT_EQ(FileBytes(Path()),
+            kDefaultHeaderBytes +
+                "49\xB0" "00'00.00\" -117\xB0 '12.00\" 49.085417\xB0-117.000000\xB0"
+                "500000.00 5436732.21 Fence corner\r\n");
+}
+
+TEST_F(PointFileCommandsTest, SavePointWithNoFileOpenDoesNothingAtAll) {
+  ClickSavePoint();
+  EXPECT_EQ(fields_.writes, 0);
+  EXPECT_EQ(messages_.shown, Events{});
+  EXPECT_EQ(window_.events, Events{});
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_F(PointFileCommandsTest, ACommentOutsideTheCodePageIsSavedWithQuestionMarksAndTold) {
+  fields_.texts[PointField::Comments] = "Gate \u00E9 \u20AC \u03A9";
+  OpenWithName(Name());
+  ClickSavePoint();
+  QByteArray line = kWorkedExampleBytes;
+  line.replace("Fence corner", "Gate \xE9 \x80 ?");
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + line);
+  EXPECT_EQ(messages_.shown.back(),
+            "The point was saved, but the point file's code page (Windows-1252) cannot hold "
+            "\"\u03A9\"; the line has \"?\" in their place.");
+  EXPECT_TRUE(session_.IsOpen());
+}
+
+TEST_F(PointFileCommandsTest, AnsweringNoKeepsTheFileOpenAndLaterPointsFollow) {
+  OpenWithName(Name());
+  ClickSavePoint();
+  messages_.yes_answers.push_back(false);
+  ClickSavePoints();
+  EXPECT_TRUE(session_.IsOpen());
+  EXPECT_EQ(window_.events, (Events{"open", "parameters"}));
+  EXPECT_EQ(messages_.shown, (Events{"Enter the filename", "Confirm close File"}));
+  ClickSavePoint();
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes + kWorkedExampleBytes);
+}
+
+TEST_F(PointFileCommandsTest, AnsweringYesClosesAndReopeningTheNameStartsAFreshFile) {
+  OpenWithName(Name());
+  ClickSavePoint();
+  messages_.yes_answers.push_back(true);
+  ClickSavePoints();
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(window_.events, (Events{"open", "parameters", "closed"}));
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
+
+  fields_.texts[PointField::Comments] = "second file";
+  OpenWithName(Name());
+  ClickSavePoint();
+  QByteArray line = kWorkedExampleBytes;
+  line.replace("Fence corner", "second file");
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + line);
+  EXPECT_EQ(messages_.shown,
+            (Events{"Enter the filename", "Confirm close File", "Enter the filename"}));
+}
+
+// What "E&xit" does before the program ends.
+TEST_F(PointFileCommandsTest, ClosingAtExitLeavesEverySavedLine) {
+  OpenWithName(Name());
+  ClickSavePoint();
+  ClickSavePoint();
+  session_.Close(messages_);
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes + kWorkedExampleBytes);
+  EXPECT_EQ(messages_.shown, (Events{"Enter the filename"}));
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,181 @@
+// The open point file: its header and record lines on disk, and what the
+// user is told when a file cannot be opened, written or holds a character
+// its code page lacks.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+
+#include "core_fakes.hpp"
+#include "point_file_session.hpp"
+#include "point_file_test_support.hpp"
+
+namespace quorvane {
+namespace {
+
+using testing::FakeParameters;
+using testing::FileBytes;
+using testing::kDefaultHeaderBytes;
+using testing::kWorkedExampleBytes;
+using testing::RecordingMessages;
+using testing::Utf8;
+using testing::WorkedExampleTexts;
+using Shown = std::vector<std::string>;
+
+
+class PointFileSessionTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name = "points.txt") const { return dir_.filePath(name); }
+  std::string Name(const char* name = "points.txt") const { return Utf8(Path(name)); }
+
+  QTemporaryDir dir_;
+  FakeParameters parameters_;
+  RecordingMessages messages_;
+  PointFileSession session_;
+};
+
+TEST_F(PointFileSessionTest, OpeningWritesTheHeaderAtOnce) {
+  EXPECT_TRUE(session_.Open(Name(), parameters_, messages_));
+  EXPECT_TRUE(session_.IsOpen());
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes);
+  EXPECT_EQ(messages_.shown, Shown{});
+}
+
+TEST_F(PointFileSessionTest, HeaderWithFeetAndATypedLatinSpheroidName) {
+  parameters_.feet = true;
+  parameters_.texts[Setting::SpheroidName] = "Datum de Qu\u00E9bec";
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  QByteArray expected = kDefaultHeaderBytes;
+  expected.replace("Clarke 1866", "Datum de Qu\xE9" "bec");
+  expected.replace("Metres", "Feet");
+  EXPECT_EQ(FileBytes(Path()), expected);
+  EXPECT_EQ(messages_.shown, Shown{});
+}
+
+TEST_F(PointFileSessionTest, AHeaderCharacterOutsideTheCodePageIsWrittenAsQuestionMarkAndTold) {
+  parameters_.texts[Setting::SpheroidName] = "\u03A9 local";
+  parameters_.texts[Setting::FalseNorthing] = "0 \u03A9\u2603";
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  EXPECT_TRUE(session_.IsOpen());
+  QByteArray expected = kDefaultHeaderBytes;
+  expected.replace("Clarke 1866", "? local");
+  expected.replace("Northing is   :   0", "Northing is   :   0 ??");
+  EXPECT_EQ(FileBytes(Path()), expected);
+  EXPECT_EQ(messages_.shown,
+            Shown{"The point file \"" + Name() +
+                  "\" is open, but its code page (Windows-1252) cannot hold \"\u03A9\u2603\" "
+                  "from the projection parameters; the header has \"?\" in their place."});
+}
+
+TEST_F(PointFileSessionTest, RecordLinesFollowTheHeaderInOrder) {
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  EXPECT_TRUE(session_.Save(WorkedExampleTexts(), messages_));
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
+  // Saving twice without a change writes two identical lines.
+  EXPECT_TRUE(session_.Save(WorkedExampleTexts(), messages_));
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes + kWorkedExampleBytes);
+  EXPECT_EQ(messages_.shown, Shown{});
+}
+
+TEST_F(PointFileSessionTest, CommentBytesAndTheCharacterOutsideTheCodePage) {
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  PointRecordTexts texts = WorkedExampleTexts();
+  texts.comment = "Caf\u00E9 \u20AC5 \u03A9 \U0001F332";
+  EXPECT_TRUE(session_.Save(texts, messages_));
+  QByteArray line = kWorkedExampleBytes;
+  line.replace("Fence corner", "Caf\xE9 \x80" "5 ? ?");
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + line);
+  EXPECT_EQ(messages_.shown,
+            Shown{"The point was saved, but the point file's code page (Windows-1252) cannot "
+                  "hold \"\u03A9\U0001F332\"; the line has \"?\" in their place."});
+  // The next clean save says nothing.
+  EXPECT_TRUE(session_.Save(WorkedExampleTexts(), messages_));
+  EXPECT_EQ(messages_.shown.size(), 1u);
+}
+
+TEST_F(PointFileSessionTest, SavingWithNoFileOpenWritesAndShowsNothing) {
+  EXPECT_FALSE(session_.Save(WorkedExampleTexts(), messages_));
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  session_.Close(messages_);
+  EXPECT_FALSE(session_.Save(WorkedExampleTexts(), messages_));
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes);
+  EXPECT_EQ(messages_.shown, Shown{});
+}
+
+TEST_F(PointFileSessionTest, ClosingKeepsEveryLineAndReopeningTheNameReplacesTheFile) {
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  ASSERT_TRUE(session_.Save(WorkedExampleTexts(), messages_));
+  session_.Close(messages_);
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
+
+  parameters_.texts[Setting::CentralMeridian] = "-123";
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  QByteArray expected = kDefaultHeaderBytes;
+  expected.replace("-117", "-123");
+  EXPECT_EQ(FileBytes(Path()), expected);
+  EXPECT_EQ(messages_.shown, Shown{});
+}
+
+// The header records the parameters at opening; later changes do not reach it.
+TEST_F(PointFileSessionTest, TheHeaderKeepsTheParametersOfTheOpening) {
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  parameters_.feet = true;
+  ASSERT_TRUE(session_.Save(WorkedExampleTexts(), messages_));
+  session_.Close(messages_);
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
+}
+
+struct UnopenableCase {
+  const char* name;
+  const char* relative_name;  // under the temporary folder; "" is the folder itself
+  int error_number;
+};
+
+class PointFileSessionUnopenable : public PointFileSessionTest,
+                                   public ::testing::WithParamInterface<UnopenableCase> {};
+
+TEST_P(PointFileSessionUnopenable, ShowsOneMessageWithTheNameAndTheReason) {
+  const std::string name = Utf8(QDir::cleanPath(Path(GetParam().relative_name)));
+  EXPECT_FALSE(session_.Open(name, parameters_, messages_));
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(messages_.shown, Shown{"The point file \"" + name +
+                                   "\" cannot be opened for writing: " +
+                                   std::strerror(GetParam().error_number) + "."});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PointFileSessionUnopenable,
+                         ::testing::Values(UnopenableCase{"MissingFolder", "missing/p.txt", ENOENT},
+                                           UnopenableCase{"Folder", "", EISDIR}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PointFileSessionTest, AFullDiskWhileWritingTheHeaderClosesTheFileWithAMessage) {
+  EXPECT_FALSE(session_.Open("/dev/full", parameters_, messages_));
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(messages_.shown,
+            Shown{std::string("The header cannot be written to the point file \"/dev/full\": ") +
+                  std::strerror(ENOSPC) + ". The file has been closed."});
+}
+
+TEST_F(PointFileSessionTest, APointThatDoesNotFitIsToldAndTheFileStaysOpen) {
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  {
+    // Room for the header and part of one record.
+    testing::FileSizeLimit limit(kDefaultHeaderBytes.size() + 20);
+    EXPECT_FALSE(session_.Save(WorkedExampleTexts(), messages_));
+  }
+  EXPECT_TRUE(session_.IsOpen());
+  EXPECT_EQ(messages_.shown,
+            Shown{"This point was not saved to the point file \"" + Name() + "\": " +
+                  std::strerror(EFBIG) +
+                  ". The points saved before it are kept, and the file stays open."});
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes);
+  // Once there is room again, the next save goes in whole.
+  EXPECT_TRUE(session_.Save(WorkedExampleTexts(), messages_));
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,88 @@
+#pragma once
+// Helpers for the point-file tests: reading a file's exact bytes, the bytes of
+// the default header and of the worked example's record line, and a limit
+// on file size that stands in for a disk filling up.
+
+#include <sys/resource.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <csignal>
+#include <string>
+
+#include "point_file_format.hpp"
+
+namespace quorvane::testing {
+
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<cannot read " + path.toUtf8() + ">";
+  return file.readAll();
+}
+
+inline const QByteArray kDefaultHeaderBytes =
+    "            Quorvane Conversion ver 1.0\r\n"
+    "\r\n"
+    "========================================================\r\n"
+    "The Spheroid is         :   Clarke 1866\r\n"
+    "The semi major axis is  :   6378206.4\r\n"
+    "The semi minor axis is  :   6356583.8\r\n"
+    "The Units are           :   Metres\r\n"
+    "The scale factor is     :   0.9996\r\n"
+    "The Central Meridian is :   -117\r\n"
+    "The Base Parallel is    :   0\r\n"
+    "The false Easting is    :   500000\r\n"
+    "The false Northing is   :   0\r\n"
+    "\r\n";
+
+// The worked example of the record line: the worksheet texts as they stand
+// after "&Save Point" has filled the empty longitude minutes and seconds.
+inline PointRecordTexts WorkedExampleTexts() {
+  PointRecordTexts t;
+  t.lat_deg = "49";
+  t.lat_min = "5";
+  t.lat_sec = "7.5";
+  t.lon_deg = "-117";
+  t.lon_min = "00";
+  t.lon_sec = "00.00";
+  t.lat_dd = "49.0854166666667";
+  t.lon_dd = "-117";
+  t.x = "500000.00";
+  t.y = "5436732.21";
+  t.comment = "Fence corner";
+  return t;
+}
+
+// The worked example's record line in the file's bytes (0xB0 degree signs).
+inline const QByteArray kWorkedExampleBytes =
+    "49\xB0" "05'07.50\" -117\xB0" "00'00.00\" 49.085417\xB0-117.000000\xB0"
+    "500000.00 5436732.21 Fence corner\r\n";
+
+// Limits the size of every file this process writes, as a disk filling up
+// would, until the end of the scope. The limit's signal is ignored, so that a
+// write beyond it fails with EFBIG instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(qint64 bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previous_handler_)(int) = SIG_DFL;
+};
+
+inline std::string Utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace quorvane::testing

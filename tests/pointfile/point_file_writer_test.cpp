@@ -1,0 +1,151 @@
+// The point file's bytes on disk, written into a temporary folder and read
+// back byte for byte, and the writer's failures on real faults: a missing
+// folder, a folder, a full device, a file-size limit reached in mid-line.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+
+#include "point_file_test_support.hpp"
+#include "point_file_writer.hpp"
+
+namespace quorvane {
+namespace {
+
+using testing::FileBytes;
+using testing::FileSizeLimit;
+using testing::Utf8;
+
+class PointFileWriterTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name) const { return dir_.filePath(name); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(PointFileWriterTest, WritesWindows1252LinesEndedByCrLf) {
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open(Utf8(Path("points.txt"))));
+  EXPECT_TRUE(writer.WriteLine("49\u00B005'"));
+  EXPECT_TRUE(writer.WriteLine(""));
+  EXPECT_TRUE(writer.WriteLine("caf\u00E9 \u20AC"));
+  EXPECT_TRUE(writer.Close());
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("49\xB0" "05'\r\n\r\ncaf\xE9 \x80\r\n"));
+}
+
+TEST_F(PointFileWriterTest, EachLineIsInTheFileBeforeWriteLineReturns) {
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open(Utf8(Path("points.txt"))));
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray());
+  ASSERT_TRUE(writer.WriteLine("first"));
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("first\r\n"));
+  ASSERT_TRUE(writer.WriteLine("second"));
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("first\r\nsecond\r\n"));
+}
+
+TEST_F(PointFileWriterTest, UnheldCharactersAreQuestionMarksAndListedForThatLineOnly) {
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open(Utf8(Path("points.txt"))));
+  ASSERT_TRUE(writer.WriteLine("\u03A9 and \U0001F600"));
+  EXPECT_EQ(writer.UnheldCharacters(), "\u03A9\U0001F600");
+  ASSERT_TRUE(writer.WriteLine("plain"));
+  EXPECT_EQ(writer.UnheldCharacters(), "");
+  writer.Close();
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("? and ?\r\nplain\r\n"));
+}
+
+TEST_F(PointFileWriterTest, OpeningReplacesAnExistingFile) {
+  {
+    QFile old(Path("points.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older and much longer content\r\n");
+  }
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open(Utf8(Path("points.txt"))));
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray());
+  ASSERT_TRUE(writer.WriteLine("new"));
+  writer.Close();
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("new\r\n"));
+}
+
+TEST_F(PointFileWriterTest, ANameWithoutAFolderIsInTheCurrentFolder) {
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  PointFileWriter writer;
+  const bool opened = writer.Open("relative.txt");
+  if (opened) writer.WriteLine("here");
+  writer.Close();
+  QDir::setCurrent(previous);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(writer.FileName(), Utf8(QDir(dir_.path()).canonicalPath() + "/relative.txt"));
+  EXPECT_EQ(FileBytes(Path("relative.txt")), QByteArray("here\r\n"));
+}
+
+TEST_F(PointFileWriterTest, ANameWithNonAsciiLettersIsKept) {
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open(Utf8(Path("Punkte \u00FCber \u03A9.txt"))));
+  ASSERT_TRUE(writer.WriteLine("x"));
+  writer.Close();
+  EXPECT_EQ(FileBytes(Path("Punkte \u00FCber \u03A9.txt")), QByteArray("x\r\n"));
+}
+
+TEST_F(PointFileWriterTest, ANameUnderAMissingFolderCannotBeOpened) {
+  PointFileWriter writer;
+  EXPECT_FALSE(writer.Open(Utf8(Path("missing/points.txt"))));
+  EXPECT_FALSE(writer.IsOpen());
+  EXPECT_EQ(writer.FailureReason(), std::strerror(ENOENT));
+  EXPECT_EQ(writer.FileName(), Utf8(Path("missing/points.txt")));
+  EXPECT_FALSE(writer.WriteLine("nothing"));
+}
+
+TEST_F(PointFileWriterTest, AFolderCannotBeOpened) {
+  PointFileWriter writer;
+  EXPECT_FALSE(writer.Open(Utf8(dir_.path())));
+  EXPECT_FALSE(writer.IsOpen());
+  EXPECT_EQ(writer.FailureReason(), std::strerror(EISDIR));
+}
+
+TEST_F(PointFileWriterTest, AFullDeviceFailsTheFirstLineWithItsReason) {
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open("/dev/full"));
+  EXPECT_FALSE(writer.WriteLine("a point"));
+  EXPECT_EQ(writer.FailureReason(), std::strerror(ENOSPC));
+  // Nothing of the line got through, so there is nothing to cut off and
+  // the file stays open.
+  EXPECT_TRUE(writer.IsOpen());
+  EXPECT_TRUE(writer.Close());
+}
+
+// A line that stops in the middle (the disk filling up under it) must not
+// leave its first half in the file, where the next line would continue it.
+TEST_F(PointFileWriterTest, ALineCutShortIsTakenOutAgainAndTheFileStaysUsable) {
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open(Utf8(Path("points.txt"))));
+  ASSERT_TRUE(writer.WriteLine("first line"));
+  {
+    FileSizeLimit limit(12 + 5);  // room for five bytes of the next line
+    EXPECT_FALSE(writer.WriteLine("a line that does not fit"));
+    EXPECT_EQ(writer.FailureReason(), std::strerror(EFBIG));
+  }
+  EXPECT_TRUE(writer.IsOpen());
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("first line\r\n"));
+  ASSERT_TRUE(writer.WriteLine("third"));
+  EXPECT_TRUE(writer.Close());
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("first line\r\nthird\r\n"));
+}
+
+TEST_F(PointFileWriterTest, OpeningAgainClosesTheFirstFile) {
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open(Utf8(Path("one.txt"))));
+  ASSERT_TRUE(writer.WriteLine("one"));
+  ASSERT_TRUE(writer.Open(Utf8(Path("two.txt"))));
+  ASSERT_TRUE(writer.WriteLine("two"));
+  writer.Close();
+  EXPECT_EQ(FileBytes(Path("one.txt")), QByteArray("one\r\n"));
+  EXPECT_EQ(FileBytes(Path("two.txt")), QByteArray("two\r\n"));
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,22 @@
+#pragma once
+// The point file's code page: Windows-1252, one byte a character, through
+// Qt's ICU-backed converter. A character the code page cannot hold becomes
+// "?" and is reported, so that the user can be told.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace quorvane {
+
+struct Windows1252Text {
+  QByteArray bytes;  // one byte for each character of the text
+  QString unheld;    // each character written as "?", once, in order of appearance
+};
+
+// `text` as Windows-1252 bytes. A character is one code point: a character
+// outside the Basic Multilingual Plane (an emoji) gives one "?", not two. A
+// broken surrogate is unheld too.
+Windows1252Text EncodeWindows1252(QStringView text);
+
+}  // namespace quorvane

@@ -1,0 +1,77 @@
+#include "point_file_format.hpp"
+
+#include <string_view>
+
+#include "number_text.hpp"
+
+namespace quorvane {
+namespace {
+
+constexpr std::string_view kDegreeSign = "\u00B0";
+
+// Each label is 26 characters and ends with ": "; the two blanks appended
+// after it put every value in column 29.
+std::string HeaderLine(std::string_view label, std::string_view value) {
+  std::string line(label);
+  line += "  ";
+  line += value;
+  return line;
+}
+
+std::string Patterned(const std::string& text, std::string_view pattern) {
+  const std::optional<double> value = ReadStrict(text);
+  return value ? FormatPattern(*value, pattern) : text;
+}
+
+}  // namespace
+
+std::array<std::string, kPointFileHeaderLineCount> PointFileHeaderLines(
+    const ParameterSource& parameters) {
+  // Built line by line so that the settings are read in the order of the
+  // lines, as the user sees them listed.
+  std::array<std::string, kPointFileHeaderLineCount> lines;
+  lines[0] = "            Quorvane Conversion ver 1.0";
+  lines[1] = "";
+  lines[2] = std::string(56, '=');
+  lines[3] = HeaderLine("The Spheroid is         : ", parameters.SettingText(Setting::SpheroidName));
+  lines[4] = HeaderLine("The semi major axis is  : ", parameters.SettingText(Setting::SemiMajorAxis));
+  lines[5] = HeaderLine("The semi minor axis is  : ", parameters.SettingText(Setting::SemiMinorAxis));
+  lines[6] = HeaderLine("The Units are           : ", parameters.FeetSelected() ? "Feet" : "Metres");
+  lines[7] = HeaderLine("The scale factor is     : ", parameters.SettingText(Setting::ScaleFactor));
+  lines[8] = HeaderLine("The Central Meridian is : ", parameters.SettingText(Setting::CentralMeridian));
+  lines[9] = HeaderLine("The Base Parallel is    : ", parameters.SettingText(Setting::BaseParallel));
+  lines[10] = HeaderLine("The false Easting is    : ", parameters.SettingText(Setting::FalseEasting));
+  lines[11] = HeaderLine("The false Northing is   : ", parameters.SettingText(Setting::FalseNorthing));
+  lines[12] = "";
+  return lines;
+}
+
+std::string PointRecordLine(const PointRecordTexts& t) {
+  std::string line;
+  line += Patterned(t.lat_deg, "00");
+  line += kDegreeSign;
+  line += Patterned(t.lat_min, "00");
+  line += "'";
+  line += Patterned(t.lat_sec, "00.00");
+  line += "\" ";
+  line += Patterned(t.lon_deg, "000");
+  line += kDegreeSign;
+  line += Patterned(t.lon_min, "00");
+  line += "'";
+  line += Patterned(t.lon_sec, "00.00");
+  line += "\" ";
+  // Both decimal degrees take two integer digits here, and nothing but a
+  // degree sign separates them from each other and from X.
+  line += Patterned(t.lat_dd, "00.000000");
+  line += kDegreeSign;
+  line += Patterned(t.lon_dd, "00.000000");
+  line += kDegreeSign;
+  line += Patterned(t.x, "000000.00");
+  line += " ";
+  line += Patterned(t.y, "0000000.00");
+  line += " ";
+  line += t.comment;
+  return line;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,44 @@
+#pragma once
+// The text of the point file: its 13-line header, built from the projection
+// parameters, and one record line per saved point, built from the worksheet's
+// field texts. Lines are UTF-8 without a line end; the writer turns them into
+// the file's bytes. The degree sign is U+00B0.
+
+#include <array>
+#include <string>
+
+#include "projection_parameters.hpp"
+
+namespace quorvane {
+
+inline constexpr std::size_t kPointFileHeaderLineCount = 13;
+
+// The header block, line by line. The parameter texts are written exactly as
+// they stand (never read as numbers), each after a 26-character label and two
+// blanks, so every value starts in column 29; an empty text leaves its line
+// ending after the two blanks. The settings are read in the order of the
+// lines, the unit ("Metres", or "Feet" when FeetSelected()) between the
+// semi-minor axis and the scale factor.
+std::array<std::string, kPointFileHeaderLineCount> PointFileHeaderLines(
+    const ParameterSource& parameters);
+
+// The worksheet texts that make up one record line, as they stand on screen
+// (after "&Save Point" has filled empty minutes and seconds).
+struct PointRecordTexts {
+  std::string lat_deg, lat_min, lat_sec;  // TxtLatDeg, TxtLatMin, TxtLatSec
+  std::string lon_deg, lon_min, lon_sec;  // TxtLonDeg, TxtLonMin, TxtLonSec
+  std::string lat_dd, lon_dd;             // TxtLatDD, TxtLonDD
+  std::string x, y;                       // TxtX, TxtY
+  std::string comment;                    // TxtComments
+};
+
+// One record line:
+//   LatDeg°LatMin'LatSec" LonDeg°LonMin'LonSec" LatDD°LonDD°X Y Comment
+// Each of the ten coordinate texts is read with the strict reading; one that
+// reads is written with its digit pattern ("00", "00", "00.00", "000", "00",
+// "00.00", "00.000000", "00.000000", "000000.00", "0000000.00" in that
+// order), one that does not (an empty text among them) is written unchanged.
+// The comment is written as it is, never read as a number.
+std::string PointRecordLine(const PointRecordTexts& texts);
+
+}  // namespace quorvane

@@ -1,0 +1,103 @@
+#include "point_file_session.hpp"
+
+namespace quorvane {
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += "\"";
+  return quoted;
+}
+
+// Adds to `unheld` each character (UTF-8) of `more` that it does not hold
+// yet. A character starts at every byte that is not a continuation byte, and
+// UTF-8 never finds one character inside another, so a search is exact.
+void AddUnheld(std::string& unheld, std::string_view more) {
+  for (std::size_t start = 0; start < more.size();) {
+    std::size_t end = start + 1;
+    while (end < more.size() && (static_cast<unsigned char>(more[end]) & 0xC0) == 0x80) ++end;
+    const std::string_view character = more.substr(start, end - start);
+    if (unheld.find(character) == std::string::npos) unheld += character;
+    start = end;
+  }
+}
+
+}  // namespace
+
+std::string CannotOpenMessage(std::string_view file_name, std::string_view reason) {
+  return "The point file " + Quoted(file_name) + " cannot be opened for writing: " +
+         std::string(reason) + ".";
+}
+
+std::string CannotWriteHeaderMessage(std::string_view file_name, std::string_view reason) {
+  return "The header cannot be written to the point file " + Quoted(file_name) + ": " +
+         std::string(reason) + ". The file has been closed.";
+}
+
+std::string CannotSaveMessage(std::string_view file_name, std::string_view reason,
+                              bool still_open) {
+  std::string text = "This point was not saved to the point file " + Quoted(file_name) + ": " +
+                     std::string(reason) + ".";
+  text += still_open ? " The points saved before it are kept, and the file stays open."
+                     : " The points saved before it are kept; the file has been closed.";
+  return text;
+}
+
+std::string CannotCloseMessage(std::string_view file_name, std::string_view reason) {
+  return "The point file " + Quoted(file_name) + " was not closed cleanly: " +
+         std::string(reason) + ". Points saved to it may be missing.";
+}
+
+std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters) {
+  return "The point file " + Quoted(file_name) +
+         " is open, but its code page (Windows-1252) cannot hold " + Quoted(characters) +
+         " from the projection parameters; the header has \"?\" in their place.";
+}
+
+std::string UnheldInPointMessage(std::string_view characters) {
+  return "The point was saved, but the point file's code page (Windows-1252) cannot hold " +
+         Quoted(characters) + "; the line has \"?\" in their place.";
+}
+
+bool PointFileSession::Open(std::string_view name, const ParameterSource& parameters,
+                            MessageSink& messages) {
+  Close(messages);
+  if (!writer_.Open(name)) {
+    messages.Notify(CannotOpenMessage(writer_.FileName(), writer_.FailureReason()));
+    return false;
+  }
+  std::string unheld;
+  for (const std::string& line : PointFileHeaderLines(parameters)) {
+    if (!writer_.WriteLine(line)) {
+      const std::string reason = writer_.FailureReason();
+      writer_.Close();
+      messages.Notify(CannotWriteHeaderMessage(writer_.FileName(), reason));
+      return false;
+    }
+    AddUnheld(unheld, writer_.UnheldCharacters());
+  }
+  // Told once for the whole header, after all of it is in the file.
+  if (!unheld.empty()) messages.Notify(UnheldInHeaderMessage(writer_.FileName(), unheld));
+  return true;
+}
+
+bool PointFileSession::Save(const PointRecordTexts& texts, MessageSink& messages) {
+  if (!IsOpen()) return false;
+  if (!writer_.WriteLine(PointRecordLine(texts))) {
+    messages.Notify(
+        CannotSaveMessage(writer_.FileName(), writer_.FailureReason(), writer_.IsOpen()));
+    return false;
+  }
+  if (!writer_.UnheldCharacters().empty())
+    messages.Notify(UnheldInPointMessage(writer_.UnheldCharacters()));
+  return true;
+}
+
+void PointFileSession::Close(MessageSink& messages) {
+  if (!IsOpen()) return;
+  if (!writer_.Close())
+    messages.Notify(CannotCloseMessage(writer_.FileName(), writer_.FailureReason()));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,54 @@
+#pragma once
+// The point file as the worksheet sees it: closed, or open with its header
+// written. Every failure is told to the user as one message naming the file
+// and the system's reason; afterwards IsOpen() says truly whether a file is
+// open, and the program goes on.
+
+#include <string>
+#include <string_view>
+
+#include "messages.hpp"
+#include "point_file_format.hpp"
+#include "point_file_writer.hpp"
+#include "projection_parameters.hpp"
+
+namespace quorvane {
+
+class PointFileSession {
+ public:
+  bool IsOpen() const { return writer_.IsOpen(); }
+
+  // Opens `name` (replacing a file of that name) and writes the header from
+  // `parameters`. When the file cannot be opened, or the header cannot be
+  // written, shows one message and leaves nothing open (a header that could
+  // not be finished is not followed by points). A character of the header
+  // that the file's code page cannot hold is written as "?" and told in a
+  // message; the file is open then. A file still open is closed first.
+  // Returns IsOpen().
+  bool Open(std::string_view name, const ParameterSource& parameters, MessageSink& messages);
+
+  // Writes one record line. Does nothing, and shows nothing, while no file is
+  // open. When the line cannot be written, shows one message; the lines
+  // before it stay in the file and the file stays open for the next try
+  // unless the broken line could not be cut off again. A comment character
+  // the code page cannot hold is written as "?" and told in a message.
+  // Returns true when the line was written.
+  bool Save(const PointRecordTexts& texts, MessageSink& messages);
+
+  // Closes the file, with a message when the system reports an error in
+  // closing. Nothing is open afterwards. Nothing happens when none is open.
+  void Close(MessageSink& messages);
+
+ private:
+  PointFileWriter writer_;
+};
+
+// The texts of the messages, for the tests and for anyone rewording them.
+std::string CannotOpenMessage(std::string_view file_name, std::string_view reason);
+std::string CannotWriteHeaderMessage(std::string_view file_name, std::string_view reason);
+std::string CannotSaveMessage(std::string_view file_name, std::string_view reason, bool still_open);
+std::string CannotCloseMessage(std::string_view file_name, std::string_view reason);
+std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters);
+std::string UnheldInPointMessage(std::string_view characters);
+
+}  // namespace quorvane
