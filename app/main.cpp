@@ -1,0 +1,16 @@
+// Quorvane Worksheet: shows the worksheet window and runs until it closes.
+
+#include <QApplication>
+
+#include "frm_main.hpp"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quorvane Worksheet");
+  // Wayland takes the window icon from the desktop entry of this name.
+  QApplication::setDesktopFileName("quorvane-worksheet");
+
+  FrmMain worksheet;
+  worksheet.show();
+  return app.exec();
+}

@@ -1,0 +1,177 @@
+#include "conversion_commands.hpp"
+
+#include <string>
+
+#include "field_sinks.hpp"
+#include "geographic_to_grid.hpp"
+#include "grid_to_geographic.hpp"
+#include "worksheet_axis.hpp"
+
+namespace quorvane {
+namespace {
+
+using Part = AxisFields::Part;
+
+bool Empty(const CommandContext& context, CoordinateField field) {
+  return context.fields.Text(field).empty();
+}
+
+Axis OtherAxis(Axis axis) { return axis == Axis::Latitude ? Axis::Longitude : Axis::Latitude; }
+
+// The conversions write their results straight into the worksheet fields.
+class GridFields : public GridFieldSink {
+ public:
+  explicit GridFields(WorksheetFields& fields) : fields_(fields) {}
+  void SetGridX(const std::string& text) override { fields_.SetText(CoordinateField::X, text); }
+  void SetGridY(const std::string& text) override { fields_.SetText(CoordinateField::Y, text); }
+
+ private:
+  WorksheetFields& fields_;
+};
+
+class DecimalDegreeFields : public GeographicFieldSink {
+ public:
+  explicit DecimalDegreeFields(WorksheetFields& fields) : fields_(fields) {}
+  void SetLatitudeDecimal(const std::string& text) override {
+    fields_.SetText(CoordinateField::LatDD, text);
+  }
+  void SetLongitudeDecimal(const std::string& text) override {
+    fields_.SetText(CoordinateField::LonDD, text);
+  }
+
+ private:
+  WorksheetFields& fields_;
+};
+
+// A picture's border is on from the start of its command to the end, on
+// every path out of it; a warning box opened in between shows it.
+class PictureBorderWhileRunning {
+ public:
+  PictureBorderWhileRunning(WorksheetFields& fields, PictureButton picture)
+      : fields_(fields), picture_(picture) {
+    fields_.SetPictureBorder(picture_, true);
+  }
+  ~PictureBorderWhileRunning() { fields_.SetPictureBorder(picture_, false); }
+  PictureBorderWhileRunning(const PictureBorderWhileRunning&) = delete;
+  PictureBorderWhileRunning& operator=(const PictureBorderWhileRunning&) = delete;
+
+ private:
+  WorksheetFields& fields_;
+  PictureButton picture_;
+};
+
+// The texts are read only now, after every earlier step of the command.
+void ConvertDecimalDegreesToGrid(const CommandContext& context) {
+  const std::string latitude = context.fields.Text(CoordinateField::LatDD);
+  const std::string longitude = context.fields.Text(CoordinateField::LonDD);
+  GridFields grid(context.fields);
+  GeographicToGrid(latitude, longitude, context.parameters(), grid, context.messages);
+}
+
+// One axis's decimal degrees from its DMS fields; false (with the message
+// shown) when they are too large to compute with, and the command stops.
+bool WriteDecimalFromDms(const CommandContext& context, Axis axis, bool patterned) {
+  WorksheetAxis fields(context.fields, axis);
+  if (DmsFieldsToDecimal(fields, patterned)) return true;
+  context.messages.Notify(DmsTooLargeMessage(context.fields, axis));
+  return false;
+}
+
+enum class AfterGridConversion { SplitIntoDms, KeepDms };
+
+// Runs only when TxtX and TxtY are both not empty (the callers test it).
+void ConvertGridToDecimalDegrees(const CommandContext& context, AfterGridConversion after) {
+  const std::string x = context.fields.Text(CoordinateField::X);
+  const std::string y = context.fields.Text(CoordinateField::Y);
+  DecimalDegreeFields geographic(context.fields);
+  if (!GridToGeographic(x, y, context.parameters(), geographic, context.messages)) return;
+  context.fields.ShowView(GeographicView::Decimal);
+  if (after == AfterGridConversion::SplitIntoDms) {
+    WorksheetAxis latitude(context.fields, Axis::Latitude);
+    WorksheetAxis longitude(context.fields, Axis::Longitude);
+    DecimalToDmsFields(latitude);
+    DecimalToDmsFields(longitude);
+  }
+}
+
+bool BothGridFieldsFilled(const CommandContext& context) {
+  return !Empty(context, CoordinateField::X) && !Empty(context, CoordinateField::Y);
+}
+
+}  // namespace
+
+void KeyPressInField(const CommandContext& context, CoordinateField field, int character_code) {
+  const bool enter = character_code == kEnterCode;
+  const bool enter_or_line_feed = enter || character_code == kLineFeedCode;
+  switch (field) {
+    case CoordinateField::LatDD:
+    case CoordinateField::LonDD:
+      if (enter_or_line_feed) EnterInDecimalField(context);
+      return;
+    case CoordinateField::LatDeg:
+    case CoordinateField::LatMin:
+    case CoordinateField::LatSec:
+      if (enter) EnterInDmsField(context, Axis::Latitude);
+      return;
+    case CoordinateField::LonDeg:
+    case CoordinateField::LonMin:
+    case CoordinateField::LonSec:
+      if (enter) EnterInDmsField(context, Axis::Longitude);
+      return;
+    case CoordinateField::X:
+    case CoordinateField::Y:
+      if (enter_or_line_feed) EnterInGridField(context, field);
+      return;
+  }
+}
+
+void EnterInDecimalField(const CommandContext& context) {
+  if (Empty(context, CoordinateField::LatDD) || Empty(context, CoordinateField::LonDD)) return;
+  ConvertDecimalDegreesToGrid(context);
+}
+
+void EnterInDmsField(const CommandContext& context, Axis axis) {
+  const Axis other = OtherAxis(axis);
+  if (Empty(context, FieldOf(axis, Part::Degrees))) return;
+  if (!WriteDecimalFromDms(context, axis, /*patterned=*/false)) return;
+  if (!Empty(context, CoordinateField::LonDeg) && !Empty(context, CoordinateField::LatDeg) &&
+      !WriteDecimalFromDms(context, other, /*patterned=*/false))
+    return;
+  // The other axis takes part with whatever its decimal-degree field holds,
+  // also a value left from an earlier conversion when its degrees are empty.
+  if (!Empty(context, FieldOf(other, Part::Decimal))) ConvertDecimalDegreesToGrid(context);
+}
+
+void EnterInGridField(const CommandContext& context, CoordinateField field) {
+  if (BothGridFieldsFilled(context))
+    ConvertGridToDecimalDegrees(context, AfterGridConversion::SplitIntoDms);
+  // Each grid field reports only the other one.
+  if (field == CoordinateField::X && Empty(context, CoordinateField::Y))
+    context.messages.Notify(kMissingYMessage);
+  else if (field == CoordinateField::Y && Empty(context, CoordinateField::X))
+    context.messages.Notify(kMissingXMessage);
+}
+
+void ClickGeoToXy(const CommandContext& context) {
+  PictureBorderWhileRunning border(context.fields, PictureButton::GeoToXy);
+  if (Empty(context, CoordinateField::LatDeg)) return;
+  if (!WriteDecimalFromDms(context, Axis::Latitude, /*patterned=*/true)) return;
+  if (!Empty(context, CoordinateField::LonDeg) && !Empty(context, CoordinateField::LatDeg) &&
+      !WriteDecimalFromDms(context, Axis::Longitude, /*patterned=*/true))
+    return;
+  if (!Empty(context, CoordinateField::LonDD)) ConvertDecimalDegreesToGrid(context);
+}
+
+void ClickXyToGeo(const CommandContext& context) {
+  PictureBorderWhileRunning border(context.fields, PictureButton::XyToGeo);
+  if (BothGridFieldsFilled(context))
+    ConvertGridToDecimalDegrees(context, AfterGridConversion::SplitIntoDms);
+}
+
+void ClickGlobe(const CommandContext& context) {
+  PictureBorderWhileRunning border(context.fields, PictureButton::Globe);
+  if (BothGridFieldsFilled(context))
+    ConvertGridToDecimalDegrees(context, AfterGridConversion::KeepDms);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,76 @@
+#pragma once
+// The worksheet's six conversion commands: Enter in a decimal-degree field,
+// in a DMS field or in a grid field, and a click on one of the three picture
+// buttons. Each tests the fields it needs, runs the conversion of the core,
+// which writes its results straight into the fields, and keeps the DMS and
+// decimal-degree texts in step. Plain C++ over WorksheetFields.
+//
+// Whenever a conversion refuses its input it has shown its one message and
+// written nothing; the command then stops (no view change, no split), but a
+// picture's border still goes off.
+
+#include <functional>
+
+#include "angle_texts.hpp"
+#include "messages.hpp"
+#include "projection_parameters.hpp"
+#include "worksheet_fields.hpp"
+
+namespace quorvane {
+
+// Hands out the projection parameters at the moment a conversion reads them;
+// the real one may create the parameters window there.
+using ParameterGetter = std::function<const ParameterSource&()>;
+
+struct CommandContext {
+  WorksheetFields& fields;
+  ParameterGetter parameters;
+  MessageSink& messages;
+};
+
+// The character codes of the key presses that start a command: the Enter key
+// gives 13, Ctrl+Enter a line feed, 10.
+inline constexpr int kEnterCode = 13;
+inline constexpr int kLineFeedCode = 10;
+
+inline constexpr const char* kMissingYMessage = "Please Enter a Y value";
+inline constexpr const char* kMissingXMessage = "Please Enter a X value";
+
+// A key press with `character_code` in one of the ten coordinate fields:
+// 13 or 10 in TxtLatDD, TxtLonDD, TxtX or TxtY and 13 alone in a DMS field
+// run that field's command; every other code is ordinary typing and does
+// nothing here.
+void KeyPressInField(const CommandContext& context, CoordinateField field, int character_code);
+
+// Enter in TxtLatDD or TxtLonDD: when both are not empty, converts their
+// texts as typed to TxtX and TxtY.
+void EnterInDecimalField(const CommandContext& context);
+
+// Enter in a DMS field of `axis`: when that axis's degrees field is not
+// empty, writes its decimal degrees as general number text, then the other
+// axis's too when both degrees fields are not empty, and converts when the
+// other axis's decimal-degree field is not empty (whatever text it holds).
+void EnterInDmsField(const CommandContext& context, Axis axis);
+
+// Enter in TxtX or TxtY (`field`): when both are not empty, converts them to
+// decimal degrees, shows the DD view and splits both axes into their DMS
+// fields. Then, whether or not it converted, reports the other grid field
+// when it is empty: "Please Enter a Y value" from TxtX, "Please Enter a X
+// value" from TxtY.
+void EnterInGridField(const CommandContext& context, CoordinateField field);
+
+// Image4, "Geo to XY": from the DMS fields, in either view. When TxtLatDeg
+// is not empty, writes the latitude with "00.000000", the longitude with
+// "000.000000" when TxtLonDeg is not empty too, and converts those texts
+// when TxtLonDD is not empty.
+void ClickGeoToXy(const CommandContext& context);
+
+// Image3, "XY to Geo": as Enter in a grid field, without any message.
+void ClickXyToGeo(const CommandContext& context);
+
+// Image1, the globe: converts TxtX and TxtY when both are not empty and
+// shows the DD view with the "#.000000" texts of the conversion; the DMS
+// fields keep what they held.
+void ClickGlobe(const CommandContext& context);
+
+}  // namespace quorvane

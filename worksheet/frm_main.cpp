@@ -1,0 +1,386 @@
+#include "frm_main.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "clickable_picture.hpp"
+#include "frm_parm.hpp"
+#include "globe_picture.hpp"
+#include "heading_font.hpp"
+#include "info_windows.hpp"
+#include "key_codes.hpp"
+#include "message_boxes.hpp"
+#include "parameter_window.hpp"
+#include "rule_line.hpp"
+#include "text_fit.hpp"
+#include "triangle_pictures.hpp"
+#include "twips.hpp"
+#include "view_selection.hpp"
+
+using quorvane::CoordinateField;
+using quorvane::GeographicView;
+using quorvane::PictureButton;
+using quorvane::ui::TwipsPoint;
+using quorvane::ui::TwipsRect;
+using quorvane::ui::TwipsSize;
+using quorvane::ui::TwipsToPixels;
+
+namespace {
+
+// The design size of the client area (below the menu bar) and the window's
+// place on the screen, in twips.
+constexpr int kClientWidth = 5772;
+constexpr int kClientHeight = 2448;
+constexpr int kWindowLeft = 1032;
+constexpr int kWindowTop = 2868;
+
+// The pictures are drawn larger than their controls and scaled down, so that
+// they stay smooth on any screen.
+constexpr int kPictureSourceSize = 64;
+
+template <typename Widget, typename... Args>
+Widget* Make(const char* name, Args&&... args) {
+  auto* widget = new Widget(std::forward<Args>(args)...);
+  widget->setObjectName(name);
+  return widget;
+}
+
+QLineEdit* MakeField(const char* name, QWidget* parent, int left, int top, int width) {
+  auto* field = Make<QLineEdit>(name, parent);
+  field->setGeometry(TwipsRect(left, top, width, 288));
+  return field;
+}
+
+// A label sized to its text (by SizeLabelsToTexts, once the font is known),
+// with its top-left corner at the design place.
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int left, int top) {
+  auto* label = Make<QLabel>(name, text, parent);
+  label->move(TwipsPoint(left, top));
+  return label;
+}
+
+// The room from `left` up to whatever begins at `next_left` (twips), with a
+// pixel to spare.
+int RoomPixels(int left, int next_left) {
+  return TwipsToPixels(next_left) - TwipsToPixels(left) - 1;
+}
+
+QLabel* MakeFixedLabel(const char* name, const QString& text, QWidget* parent, int left, int top,
+                       int width, int height) {
+  auto* label = Make<QLabel>(name, text, parent);
+  label->setGeometry(TwipsRect(left, top, width, height));
+  // Like the labels sized to their text, its text starts at its top edge.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+quorvane::ClickablePicture* MakePicture(const char* name, const QPixmap& picture, QWidget* parent,
+                                        int left, int top, int size) {
+  auto* image = Make<quorvane::ClickablePicture>(name, picture, parent);
+  image->setGeometry(TwipsRect(left, top, size, size));
+  return image;
+}
+
+const quorvane::ParameterSource& ParameterWindow() { return quorvane::GetParameterWindow(); }
+
+}  // namespace
+
+FrmMain::FrmMain(quorvane::ParameterGetter parameters)
+    : parameters_(parameters ? std::move(parameters) : quorvane::ParameterGetter(ParameterWindow)) {
+  setObjectName("FrmMain");
+  setWindowTitle("Quorvane Worksheet");
+  setWindowIcon(quorvane::GlobeIcon());
+  // A fixed single border with the close control only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+
+  BuildControls();
+  BuildMenus();
+  SetTabOrder();
+  ConnectEvents();
+  SizeWindow();
+
+  // The start: DMS view, every field empty, the focus in the first field of
+  // the tab order, and so the geographic direction hinted.
+  TxtLatDeg->setFocus();
+  ShowDirectionHints(CoordinateField::LatDeg);
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::BuildControls() {
+  auto* client = Make<QWidget>("ClientArea");
+  setCentralWidget(client);
+
+  Label9 = Make<QLabel>("Label9", "Quorvane Worksheet", client);
+  Label9->setFont(quorvane::ui::HeadingFont());
+  Label9->move(0, 0);
+  Label9->adjustSize();
+  Line1 = new quorvane::ui::RuleLine(client, 3720, 240, 5760, 240, 2);
+  Line1->setObjectName("Line1");
+  Line2 = new quorvane::ui::RuleLine(client, 0, 0, 5760, 0);
+  Line2->setObjectName("Line2");
+
+  Label1 = MakeLabel("Label1", "Latitude", client, 120, 600);
+  TxtLatDeg = MakeField("TxtLatDeg", client, 840, 600, 492);
+  TxtLatMin = MakeField("TxtLatMin", client, 1440, 600, 492);
+  TxtLatSec = MakeField("TxtLatSec", client, 2040, 600, 612);
+  TxtLatDD = MakeField("TxtLatDD", client, 840, 600, 1812);
+  Label2 = MakeLabel("Label2", "Longitude", client, 3000, 600);
+  TxtLonDeg = MakeField("TxtLonDeg", client, 3840, 600, 492);
+  TxtLonMin = MakeField("TxtLonMin", client, 4440, 600, 492);
+  TxtLonSec = MakeField("TxtLonSec", client, 5040, 600, 612);
+  TxtLonDD = MakeField("TxtLonDD", client, 3840, 600, 1812);
+  TxtLatDD->hide();
+  TxtLonDD->hide();
+
+  Frame1 = Make<QGroupBox>("Frame1", "Update", client);
+  Frame1->setGeometry(TwipsRect(1680, 960, 2652, 612));
+  Image3 = MakePicture("Image3",
+                       quorvane::TriangleButtonPicture(quorvane::TriangleDirection::Up,
+                                                       kPictureSourceSize),
+                       Frame1, 120, 240, 264);
+  Label7 = MakeLabel("Label7", "XY to Geo", Frame1, 480, 240);
+  Image4 = MakePicture("Image4",
+                       quorvane::TriangleButtonPicture(quorvane::TriangleDirection::Down,
+                                                       kPictureSourceSize),
+                       Frame1, 1320, 240, 252);
+  Label8 = MakeLabel("Label8", "Geo to XY", Frame1, 1680, 240);
+
+  Option1 = Make<QRadioButton>("Option1", "DMS", client);
+  Option1->setGeometry(TwipsRect(120, 1200, 852, 252));
+  Option1->setChecked(true);
+  Option2 = Make<QRadioButton>("Option2", "DD", client);
+  Option2->setGeometry(TwipsRect(840, 1200, 612, 252));
+  Image1 = MakePicture("Image1", quorvane::GlobePicture(kPictureSourceSize), client, 5040, 1200,
+                       384);
+
+  Line3 = new quorvane::ui::RuleLine(client, 120, 1800, 5640, 1800);
+  Line3->setObjectName("Line3");
+
+  Label3 = MakeLabel("Label3", "X UTM", client, 120, 2040);
+  TxtX = MakeField("TxtX", client, 840, 2040, 1812);
+  Label4 = MakeFixedLabel("Label4", "Y UTM", client, 3240, 2040, 612, 252);
+  TxtY = MakeField("TxtY", client, 3840, 2040, 1812);
+
+  Label5 = MakeFixedLabel("Label5", "Comment", client, 1080, 2520, 732, 252);
+  TxtComments = MakeField("TxtComments", client, 1920, 2520, 1812);
+  Command1 = Make<QPushButton>("Command1", "&Save Point", client);
+  Command1->setGeometry(TwipsRect(4080, 2520, 1452, 372));
+  // Saving a point needs an open point file; until then the button rests.
+  Command1->setEnabled(false);
+
+  FitTextsToPlaces();
+
+  fields_ = {TxtLatDD, TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDD,
+             TxtLonDeg, TxtLonMin, TxtLonSec, TxtX,      TxtY};
+}
+
+void FrmMain::FitTextsToPlaces() {
+  // Each label must end before the control to its right begins (a hint
+  // before its button, a caption before its field).
+  quorvane::ShrinkFontToRooms(
+      centralWidget(), {{Label1, RoomPixels(120, 840)},
+                        {Label2, RoomPixels(3000, 3840)},
+                        {Label7, RoomPixels(480, 1320)},
+                        {Label8, RoomPixels(1680, 2652 - 60)},
+                        {Label3, RoomPixels(120, 840)},
+                        {Label4, RoomPixels(3240, 3840)},
+                        {Label5, RoomPixels(1080, 1920)}});
+  for (QLabel* label : {Label1, Label2, Label7, Label8, Label3}) label->adjustSize();
+}
+
+void FrmMain::BuildMenus() {
+  MnuFile = menuBar()->addMenu("&File");
+  MnuFile->setObjectName("MnuFile");
+  MnuSave = MnuFile->addAction("Save Points");
+  MnuSave->setObjectName("MnuSave");
+  MnuSave->setCheckable(true);
+  MnuExit = MnuFile->addAction("E&xit");
+  MnuExit->setObjectName("MnuExit");
+  MnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  MnuOps = menuBar()->addMenu("&Options");
+  MnuOps->setObjectName("MnuOps");
+  MnuParm = MnuOps->addAction("P&rojection Parameters");
+  MnuParm->setObjectName("MnuParm");
+  MnuParm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+
+  MnuHelp = menuBar()->addMenu("Help");
+  MnuHelp->setObjectName("MnuHelp");
+  MnuHelpMe = MnuHelp->addAction("Help Me!");
+  MnuHelpMe->setObjectName("MnuHelpMe");
+  MnuAbout = MnuHelp->addAction("About...");
+  MnuAbout->setObjectName("MnuAbout");
+}
+
+void FrmMain::SetTabOrder() {
+  // The design's tab numbers; labels and the frame never take the focus, and
+  // Qt passes over whichever fields the current view hides.
+  const QWidget* order[] = {TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDeg, TxtLonMin,
+                            TxtLonSec, TxtX,      TxtY,      Option1,   Option2,
+                            TxtLatDD,  TxtLonDD,  Command1,  TxtComments};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+}
+
+void FrmMain::ConnectEvents() {
+  for (QLineEdit* field : fields_) field->installEventFilter(this);
+
+  connect(Option1, &QRadioButton::toggled, this,
+          [this](bool checked) { OnOptionToggled(GeographicView::Dms, checked); });
+  connect(Option2, &QRadioButton::toggled, this,
+          [this](bool checked) { OnOptionToggled(GeographicView::Decimal, checked); });
+
+  connect(Image4, &quorvane::ClickablePicture::clicked, this,
+          [this] { quorvane::ClickGeoToXy(Commands()); });
+  connect(Image3, &quorvane::ClickablePicture::clicked, this,
+          [this] { quorvane::ClickXyToGeo(Commands()); });
+  connect(Image1, &quorvane::ClickablePicture::clicked, this,
+          [this] { quorvane::ClickGlobe(Commands()); });
+
+  connect(MnuExit, &QAction::triggered, this, &FrmMain::close);
+  connect(MnuParm, &QAction::triggered, this, [] { quorvane::ShowParameterWindow(); });
+  connect(MnuHelpMe, &QAction::triggered, this, [] { quorvane::ShowHelpWindow(); });
+  connect(MnuAbout, &QAction::triggered, this, [] { quorvane::ShowCreditsWindow(); });
+}
+
+void FrmMain::SizeWindow() {
+  const QSize client = TwipsSize(kClientWidth, kClientHeight);
+  setFixedSize(client.width(), menuBar()->sizeHint().height() + client.height());
+  move(TwipsPoint(kWindowLeft, kWindowTop));
+}
+
+void FrmMain::SetOuterHeightTwips(int twips) {
+  // The frame's title bar and borders belong to the outer height; the window
+  // system knows them only once the window is on screen (else they are 0).
+  const int frame = frameGeometry().height() - geometry().height();
+  setFixedHeight(TwipsToPixels(twips) - frame);
+}
+
+std::string FrmMain::Text(CoordinateField field) const {
+  return FieldControl(field)->text().toStdString();
+}
+
+void FrmMain::SetText(CoordinateField field, const std::string& text) {
+  FieldControl(field)->setText(QString::fromStdString(text));
+}
+
+QLineEdit* FrmMain::FieldControl(CoordinateField field) const {
+  return fields_[static_cast<std::size_t>(field)];
+}
+
+void FrmMain::ShowView(GeographicView view) {
+  if (view == view_) return;
+  view_ = view;
+  {
+    // The program's own selection is not the user's: it recomputes nothing.
+    const QSignalBlocker block_dms(Option1);
+    const QSignalBlocker block_decimal(Option2);
+    (view == GeographicView::Dms ? Option1 : Option2)->setChecked(true);
+  }
+  const bool decimal = view == GeographicView::Decimal;
+  QLineEdit* const dms_fields[] = {TxtLonDeg, TxtLonMin, TxtLonSec,
+                                   TxtLatDeg, TxtLatMin, TxtLatSec};
+  // A field that is about to be hidden hands the focus to the field that
+  // takes its place, of the same axis, so the direction hints stay.
+  QWidget* focused = focusWidget();
+  QLineEdit* successor = nullptr;
+  if (decimal && (focused == TxtLatDeg || focused == TxtLatMin || focused == TxtLatSec))
+    successor = TxtLatDD;
+  else if (decimal && (focused == TxtLonDeg || focused == TxtLonMin || focused == TxtLonSec))
+    successor = TxtLonDD;
+  else if (!decimal && focused == TxtLatDD)
+    successor = TxtLatDeg;
+  else if (!decimal && focused == TxtLonDD)
+    successor = TxtLonDeg;
+
+  if (decimal) {
+    TxtLonDD->show();
+    TxtLatDD->show();
+  } else {
+    for (QLineEdit* field : dms_fields) field->show();
+  }
+  if (successor) successor->setFocus();
+  if (decimal) {
+    for (QLineEdit* field : dms_fields) field->hide();
+  } else {
+    TxtLonDD->hide();
+    TxtLatDD->hide();
+  }
+}
+
+void FrmMain::SetPictureBorder(PictureButton picture, bool on) {
+  switch (picture) {
+    case PictureButton::Globe: Image1->SetBorder(on); break;
+    case PictureButton::XyToGeo: Image3->SetBorder(on); break;
+    case PictureButton::GeoToXy: Image4->SetBorder(on); break;
+  }
+}
+
+quorvane::CommandContext FrmMain::Commands() {
+  return quorvane::CommandContext{*this, parameters_, quorvane::ui::Messages()};
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+  const auto found = std::find(fields_.begin(), fields_.end(), watched);
+  if (found == fields_.end()) return QMainWindow::eventFilter(watched, event);
+  const auto field = static_cast<CoordinateField>(found - fields_.begin());
+
+  if (event->type() == QEvent::FocusIn) {
+    ShowDirectionHints(field);
+  } else if (event->type() == QEvent::KeyPress) {
+    const int code = quorvane::CommandCharacterCode(*static_cast<QKeyEvent*>(event));
+    if (code != 0) {
+      quorvane::KeyPressInField(Commands(), field, code);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMain::ShowDirectionHints(CoordinateField focused) {
+  const bool grid = focused == CoordinateField::X || focused == CoordinateField::Y;
+  Label7->setEnabled(grid);
+  Label8->setEnabled(!grid);
+}
+
+void FrmMain::OnOptionToggled(GeographicView view, bool checked) {
+  // Choosing the view already shown repeats nothing.
+  if (!checked || view == view_) return;
+  if (view == GeographicView::Dms)
+    quorvane::SelectDmsView(*this);
+  else
+    quorvane::SelectDecimalView(*this, quorvane::ui::Messages());
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  // "E&xit" closes the window too, so both ways end here.
+  EndProgram();
+  event->accept();
+}
+
+void FrmMain::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  emit closingOpenFiles();
+  // Every other window goes with the worksheet, shown, hidden or minimized.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == this || window->windowType() == Qt::Popup ||
+        window->windowType() == Qt::ToolTip)
+      continue;
+    window->close();
+  }
+  QCoreApplication::quit();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The worksheet's globe: a blue globe with green continents on a transparent
+// ground. It is the window's icon and the picture of the globe button.
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace quorvane {
+
+// The globe drawn into a square of `size` pixels.
+QPixmap GlobePicture(int size);
+
+// The globe at the usual icon sizes, for the window frame and task bar.
+QIcon GlobeIcon();
+
+}  // namespace quorvane

@@ -1,0 +1,38 @@
+#pragma once
+// One axis of the worksheet seen as the four fields the angle texts work on,
+// and the message shown when an axis's DMS texts cannot be turned into
+// decimal degrees.
+
+#include <string>
+
+#include "angle_texts.hpp"
+#include "worksheet_fields.hpp"
+
+namespace quorvane {
+
+// The worksheet field that holds `part` of `axis` (TxtLatDD for the latitude's
+// decimal part, TxtLonSec for the longitude's seconds, ...).
+CoordinateField FieldOf(Axis axis, AxisFields::Part part);
+
+// The latitude or longitude fields of a worksheet, read and written live.
+class WorksheetAxis : public AxisFields {
+ public:
+  WorksheetAxis(WorksheetFields& fields, Axis axis) : fields_(fields), axis_(axis) {}
+
+  Axis WhichAxis() const override { return axis_; }
+  std::string Text(Part part) const override { return fields_.Text(FieldOf(axis_, part)); }
+  void SetText(Part part, const std::string& text) override {
+    fields_.SetText(FieldOf(axis_, part), text);
+  }
+
+ private:
+  WorksheetFields& fields_;
+  Axis axis_;
+};
+
+// Shown when DmsFieldsToDecimal refused the axis because a DMS text has more
+// digits than a double can hold; names that text, e.g.
+//   The Latitude degrees "1000...0" is too large to compute with.
+std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis);
+
+}  // namespace quorvane

@@ -1,0 +1,51 @@
+#pragma once
+// What the worksheet's commands see of the window: the texts of its ten
+// coordinate fields, which view of the geographic fields is shown, and the
+// borders of its three picture buttons. FrmMain implements it over its
+// controls; tests pass a plain object.
+
+#include <string>
+
+namespace quorvane {
+
+enum class CoordinateField {
+  LatDD,   // TxtLatDD
+  LatDeg,  // TxtLatDeg
+  LatMin,  // TxtLatMin
+  LatSec,  // TxtLatSec
+  LonDD,   // TxtLonDD
+  LonDeg,  // TxtLonDeg
+  LonMin,  // TxtLonMin
+  LonSec,  // TxtLonSec
+  X,       // TxtX
+  Y,       // TxtY
+};
+
+// The two ways the geographic fields are shown: the six DMS fields, or the
+// two decimal-degree fields lying in their place.
+enum class GeographicView { Dms, Decimal };
+
+enum class PictureButton {
+  Globe,    // Image1
+  XyToGeo,  // Image3, the up triangle
+  GeoToXy,  // Image4, the down triangle
+};
+
+class WorksheetFields {
+ public:
+  virtual ~WorksheetFields() = default;
+
+  // The field's text as it stands now, UTF-8. Hidden fields keep theirs.
+  virtual std::string Text(CoordinateField field) const = 0;
+  virtual void SetText(CoordinateField field, const std::string& text) = 0;
+
+  // Selects the view's option button (clearing the other), shows its fields
+  // and hides the other view's. Recomputes nothing; does nothing when that
+  // view is already shown.
+  virtual void ShowView(GeographicView view) = 0;
+
+  // A single-line border around the picture while its command runs.
+  virtual void SetPictureBorder(PictureButton picture, bool on) = 0;
+};
+
+}  // namespace quorvane
