@@ -1,6 +1,5 @@
 #include "number_text.hpp"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -105,14 +104,14 @@ void IncrementLastDigit(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// A double has at most 309 integer digits; the decimals asked for here are few.
-using Buffer = std::array<char, 400>;
-
 std::string ToChars(double magnitude, std::chars_format format, int precision) {
-  Buffer buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, format,
-                                    precision);
-  return std::string(buffer.data(), result.ptr);
+  // Room for a double's 309 integer digits (or a scientific exponent), the
+  // point and every decimal asked for: a pattern may ask for any number.
+  std::string text(static_cast<std::size_t>(precision) + 320, '\0');
+  const auto result =
+      std::to_chars(text.data(), text.data() + text.size(), magnitude, format, precision);
+  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+  return text;
 }
 
 // `magnitude` (not negative) in fixed notation with `places` decimals.
@@ -207,6 +206,14 @@ std::string FormatGeneral(double value) {
   if (magnitude == 0) return text + "0";
 
   SignificantDigits rounded = RoundToSignificant(magnitude, kSignificant);
+  // Within half a unit of the 15th digit of the largest double, rounding
+  // steps past it ("179769313486232" followed by 294 zeros), and that text
+  // would read as beyond a double's range. The digits are cut there instead,
+  // so that whatever this writes reads back with the strict reading.
+  constexpr std::string_view kLargestDoubleDigits = "179769313486231";
+  constexpr int kLargestDoubleExponent = 308;
+  if (rounded.exponent == kLargestDoubleExponent && rounded.digits > kLargestDoubleDigits)
+    rounded.digits = kLargestDoubleDigits;
   std::string& digits = rounded.digits;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 

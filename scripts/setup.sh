@@ -1,6 +1,7 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages the
 # build and the tests need (only those missing), then configures and builds
-# into build/. Sourced, not run.
+# into build/. Sourced, not run. clang and its runtime (libFuzzer lives in
+# libclang-rt-14-dev, which clang only recommends) build the fuzz targets.
 
 set -euo pipefail
 
@@ -12,6 +13,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libproj-dev libgeographiclib-dev
+  clang libclang-rt-14-dev
 )
 
 as_root() {

@@ -1,0 +1,183 @@
+// Fuzz target: both conversions with arbitrary texts in both coordinate
+// fields and in every setting, through the interfaces the windows use.
+//
+// Input: lines separated by "\n". Line 1 holds flags ("f" anywhere selects
+// feet); lines 2 and 3 are the two coordinate texts; lines 4 to 10 are the
+// semi-major axis, semi-minor axis, scale factor, central meridian, base
+// parallel, false easting and false northing. A setting whose line is
+// missing keeps its default text. The coordinate texts go to the forward
+// conversion as latitude and longitude and to the inverse as X and Y; the
+// texts each conversion writes are then converted back the other way, as a
+// user would press the other command.
+//
+// Properties of every call:
+// - it either writes both of its fields, in order, each a text that the
+//   strict reading takes as a finite number and that has the shape of its
+//   digit pattern, or it writes nothing and shows exactly one message;
+// - the forward conversion shows the far-from-meridian warning exactly when
+//   the adjusted longitude difference exceeds 3 degrees and it writes its
+//   fields, and then nothing else; the inverse shows nothing when it writes;
+// - its return value says whether it wrote.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geographic_to_grid.hpp"
+#include "grid_to_geographic.hpp"
+#include "number_text.hpp"
+#include "support/fuzz_check.hpp"
+#include "support/recording_fields.hpp"
+
+namespace {
+
+using quorvane::Setting;
+using quorvane::fuzz::FuzzParameters;
+using quorvane::fuzz::RecordingFields;
+using quorvane::fuzz::RecordingMessages;
+using quorvane::fuzz::Visible;
+
+constexpr Setting kSettingLines[] = {
+    Setting::SemiMajorAxis,   Setting::SemiMinorAxis, Setting::ScaleFactor,
+    Setting::CentralMeridian, Setting::BaseParallel,  Setting::FalseEasting,
+    Setting::FalseNorthing,
+};
+
+std::vector<std::string> Lines(std::string_view input) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = input.find('\n', start);
+    lines.emplace_back(input.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The situation a call ran in, for reports.
+std::string Situation(std::string_view direction, std::string_view first, std::string_view second,
+                      const FuzzParameters& parameters) {
+  std::string text = std::string(direction) + "(" + Visible(first) + ", " + Visible(second) + ")";
+  for (Setting setting : kSettingLines)
+    text += " " + std::string(quorvane::SettingCaption(setting)) + "=" +
+            Visible(parameters.SettingText(setting));
+  return text + (parameters.FeetSelected() ? " feet" : " metres");
+}
+
+// True when `text` is "-"?, at least `integer_digits` digits, ".", then
+// exactly `decimals` digits: what a digit pattern such as "000000.00" (six
+// and two) or "#.000000" (none and six) writes.
+bool HasPatternShape(std::string_view text, std::size_t integer_digits, std::size_t decimals) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos || point < integer_digits) return false;
+  if (text.size() - point - 1 != decimals) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (i != point && (text[i] < '0' || text[i] > '9')) return false;
+  return true;
+}
+
+struct Expected {
+  std::string_view first_field;
+  std::string_view second_field;
+  std::size_t integer_digits[2];
+  std::size_t decimals;
+};
+
+constexpr Expected kGridFields{"X", "Y", {6, 7}, 2};
+constexpr Expected kGeographicFields{"LatDD", "LonDD", {0, 0}, 6};
+
+void CheckOutcome(bool wrote, const RecordingFields& fields, const RecordingMessages& messages,
+                  const Expected& expected, const std::string& situation) {
+  std::string record = situation + " wrote";
+  for (const auto& write : fields.writes) record += " " + write.field + "=" + Visible(write.text);
+  record += "; messages";
+  for (const auto& message : messages.shown) record += " " + Visible(message);
+
+  if (!wrote) {
+    FUZZ_CHECK(fields.writes.empty(), record + " (wrote although it failed)");
+    FUZZ_CHECK(messages.shown.size() == 1, record + " (a failure shows exactly one message)");
+    FUZZ_CHECK(!messages.shown[0].empty(), record + " (empty message)");
+    FUZZ_CHECK(messages.shown[0] != quorvane::kFarFromCentralMeridianWarning,
+               record + " (the warning is not a failure message)");
+    return;
+  }
+  FUZZ_CHECK(fields.writes.size() == 2, record + " (two fields are written)");
+  FUZZ_CHECK(fields.writes[0].field == expected.first_field &&
+                 fields.writes[1].field == expected.second_field,
+             record + " (fields written in the wrong order)");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string& text = fields.writes[i].text;
+    const std::optional<double> back = quorvane::ReadStrict(text);
+    FUZZ_CHECK(back && std::isfinite(*back), record + " (a written text is not a number)");
+    FUZZ_CHECK(HasPatternShape(text, expected.integer_digits[i], expected.decimals),
+               record + " (a written text does not have its pattern's shape)");
+  }
+}
+
+// The longitude difference brought once toward (-180, 180], as the warning
+// tests it.
+double AdjustedDifference(double longitude, double central_meridian) {
+  double d = longitude - central_meridian;
+  if (d <= -180) d += 360;
+  if (d > 180) d -= 360;
+  return d;
+}
+
+// Runs the forward conversion and checks it; the written X and Y, if any.
+std::optional<std::pair<std::string, std::string>> Forward(std::string_view latitude,
+                                                           std::string_view longitude,
+                                                           const FuzzParameters& parameters) {
+  RecordingFields fields;
+  RecordingMessages messages;
+  const bool wrote =
+      quorvane::GeographicToGrid(latitude, longitude, parameters, fields, messages);
+  const std::string situation = Situation("GeographicToGrid", latitude, longitude, parameters);
+  CheckOutcome(wrote, fields, messages, kGridFields, situation);
+  if (!wrote) return std::nullopt;
+
+  const double d =
+      AdjustedDifference(*quorvane::ReadStrict(longitude),
+                         quorvane::ReadLenient(parameters.SettingText(Setting::CentralMeridian)));
+  const bool warned = messages.shown.size() == 1 &&
+                      messages.shown[0] == quorvane::kFarFromCentralMeridianWarning;
+  FUZZ_CHECK(messages.shown.size() <= 1, situation + " (more than one message)");
+  FUZZ_CHECK(warned == (std::fabs(d) > 3),
+             situation + " (warning shown: " + (warned ? "yes" : "no") + ")");
+  return std::make_pair(fields.writes[0].text, fields.writes[1].text);
+}
+
+std::optional<std::pair<std::string, std::string>> Inverse(std::string_view x,
+                                                           std::string_view y,
+                                                           const FuzzParameters& parameters) {
+  RecordingFields fields;
+  RecordingMessages messages;
+  const bool wrote = quorvane::GridToGeographic(x, y, parameters, fields, messages);
+  const std::string situation = Situation("GridToGeographic", x, y, parameters);
+  CheckOutcome(wrote, fields, messages, kGeographicFields, situation);
+  if (!wrote) return std::nullopt;
+  FUZZ_CHECK(messages.shown.empty(), situation + " (a message with written fields)");
+  return std::make_pair(fields.writes[0].text, fields.writes[1].text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string> lines =
+      Lines(std::string_view(reinterpret_cast<const char*>(data), size));
+  FuzzParameters parameters;
+  parameters.feet = lines[0].find('f') != std::string::npos;
+  for (std::size_t i = 0; i < std::size(kSettingLines) && i + 3 < lines.size(); ++i)
+    parameters.Set(kSettingLines[i], lines[i + 3]);
+  const std::string first = lines.size() > 1 ? lines[1] : "";
+  const std::string second = lines.size() > 2 ? lines[2] : "";
+
+  if (const auto grid = Forward(first, second, parameters))
+    Inverse(grid->first, grid->second, parameters);
+  if (const auto geographic = Inverse(first, second, parameters))
+    Forward(geographic->first, geographic->second, parameters);
+  return 0;
+}
