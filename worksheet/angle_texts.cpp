@@ -49,9 +49,9 @@ bool DmsFieldsToDecimal(AxisFields& fields, bool patterned) {
 bool DecimalToDmsFields(AxisFields& fields) {
   const std::optional<double> v = ReadStrict(fields.Text(Part::Decimal));
   if (!v) return false;
-  // General number text keeps 15 significant digits; just below the largest
-  // double that rounding can step past it, and the text would not read back.
-  // Checked before anything is written so that the fields stay whole.
+  // Every later step reads back what an earlier one wrote. Should the text
+  // of |v| not read back, the split is refused before anything is written,
+  // so that the four fields stay whole rather than half rewritten.
   if (!ReadStrict(FormatGeneral(std::fabs(*v)))) return false;
   const double s = SignOf(*v);
 

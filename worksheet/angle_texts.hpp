@@ -62,8 +62,8 @@ bool DmsFieldsToDecimal(AxisFields& fields, bool patterned);
 // A value of 0 splits into "0", "00", "00.00" (a negative zero into "-0").
 //
 // When the decimal-degree text is not a number under the strict reading (an
-// empty field among them), or is too large to be written and read back, the
-// four fields are left as they are and it returns false.
+// empty field, blanks, letters, a literal beyond a double's range), the four
+// fields are left as they are and it returns false.
 bool DecimalToDmsFields(AxisFields& fields);
 
 }  // namespace quorvane

@@ -1,0 +1,88 @@
+#pragma once
+// A worksheet without a window: the ten field texts, the view shown and the
+// picture borders, with every change and every message kept in one list in
+// the order it happened.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "messages.hpp"
+#include "worksheet_fields.hpp"
+
+namespace quorvane::testing {
+
+inline const char* FieldName(CoordinateField field) {
+  switch (field) {
+    case CoordinateField::LatDD: return "TxtLatDD";
+    case CoordinateField::LatDeg: return "TxtLatDeg";
+    case CoordinateField::LatMin: return "TxtLatMin";
+    case CoordinateField::LatSec: return "TxtLatSec";
+    case CoordinateField::LonDD: return "TxtLonDD";
+    case CoordinateField::LonDeg: return "TxtLonDeg";
+    case CoordinateField::LonMin: return "TxtLonMin";
+    case CoordinateField::LonSec: return "TxtLonSec";
+    case CoordinateField::X: return "TxtX";
+    case CoordinateField::Y: return "TxtY";
+  }
+  return "?";
+}
+
+inline const char* PictureName(PictureButton picture) {
+  switch (picture) {
+    case PictureButton::Globe: return "Image1";
+    case PictureButton::XyToGeo: return "Image3";
+    case PictureButton::GeoToXy: return "Image4";
+  }
+  return "?";
+}
+
+class FakeWorksheet : public WorksheetFields {
+ public:
+  std::string Text(CoordinateField field) const override {
+    const auto found = texts.find(field);
+    return found == texts.end() ? std::string() : found->second;
+  }
+  void SetText(CoordinateField field, const std::string& text) override {
+    texts[field] = text;
+    events.push_back(std::string(FieldName(field)) + "=" + text);
+  }
+  void ShowView(GeographicView shown) override {
+    if (shown == view) return;
+    view = shown;
+    events.push_back(shown == GeographicView::Decimal ? "show DD view" : "show DMS view");
+  }
+  void SetPictureBorder(PictureButton picture, bool on) override {
+    borders[picture] = on;
+    events.push_back(std::string(PictureName(picture)) + (on ? " border on" : " border off"));
+  }
+
+  std::map<CoordinateField, std::string> texts;
+  GeographicView view = GeographicView::Dms;
+  std::map<PictureButton, bool> borders;
+  std::vector<std::string> events;
+};
+
+// Every box becomes a "message ..." entry in the worksheet's list, so that a
+// test sees where in the command it was shown.
+class MessagesIntoEvents : public MessageSink {
+ public:
+  explicit MessagesIntoEvents(FakeWorksheet& worksheet) : worksheet_(worksheet) {}
+  void Notify(std::string_view text) override {
+    worksheet_.events.push_back("message " + std::string(text));
+  }
+  bool AskYesNo(std::string_view text) override {
+    Notify(text);
+    return true;
+  }
+  std::optional<std::string> PromptLine(std::string_view text) override {
+    Notify(text);
+    return std::nullopt;
+  }
+
+ private:
+  FakeWorksheet& worksheet_;
+};
+
+}  // namespace quorvane::testing
