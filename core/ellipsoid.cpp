@@ -30,7 +30,10 @@ ArcCoefficients MakeArcCoefficients(const EllipsoidTerms& t) {
 }
 
 double MeridionalArc(double phi, double a, const EllipsoidTerms& terms) {
-  const ArcCoefficients m = MakeArcCoefficients(terms);
+  return MeridionalArc(phi, a, MakeArcCoefficients(terms));
+}
+
+double MeridionalArc(double phi, double a, const ArcCoefficients& m) {
   return a * (((m.m1 * phi - m.m2 * std::sin(2 * phi)) + m.m3 * std::sin(4 * phi)) -
               m.m4 * std::sin(6 * phi));
 }

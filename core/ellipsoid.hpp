@@ -32,4 +32,9 @@ ArcCoefficients MakeArcCoefficients(const EllipsoidTerms& terms);
 // 0 at the equator; any phi is accepted.
 double MeridionalArc(double phi, double a, const EllipsoidTerms& terms);
 
+// The same arc from coefficients formed once per spheroid, for callers that
+// evaluate it at many latitudes; equal to the form above to the last bit
+// when `arc` is MakeArcCoefficients(terms).
+double MeridionalArc(double phi, double a, const ArcCoefficients& arc);
+
 }  // namespace quorvane

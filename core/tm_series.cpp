@@ -18,7 +18,7 @@ TmSetup MakeTmSetup(double a, double b, double k0, double base_parallel_degrees)
   s.k0 = k0;
   s.terms = MakeEllipsoidTerms(a, b);
   s.arc = MakeArcCoefficients(s.terms);
-  s.M0 = MeridionalArc(DegToRad(base_parallel_degrees), a, s.terms);
+  s.M0 = MeridionalArc(DegToRad(base_parallel_degrees), a, s.arc);
   return s;
 }
 
@@ -32,7 +32,9 @@ double LongitudeDifference(double longitude_degrees, double central_meridian_deg
 GridOffset ForwardSeries(const TmSetup& s, double latitude_degrees, double dlon_degrees) {
   const double dlambda = DegToRad(dlon_degrees);
   const double phi = DegToRad(latitude_degrees);
-  const double M = MeridionalArc(phi, s.a, s.terms);
+  // The arc coefficients come from the setup: they depend on the spheroid
+  // only, and the same values formed again for every point cost time.
+  const double M = MeridionalArc(phi, s.a, s.arc);
   const double k0 = s.k0;
   const double ep2 = s.terms.ep2;
 

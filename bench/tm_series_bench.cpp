@@ -1,0 +1,222 @@
+// Per-point cost of the program's forward and inverse series beside PROJ's
+// approximate transverse Mercator (proj_trans_generic) and GeographicLib's
+// TransverseMercator, on the same 4096 points within 6 degrees of the
+// central meridian, Clarke 1866, k0 0.9996, central meridian -117.
+//
+// Every contender does the same work per pass: copy the 4096 inputs into a
+// work buffer (PROJ transforms in place, so it needs one) and transform it.
+// What depends only on the parameter set is formed once, outside the timing:
+// the program's TmSetup, PROJ's PJ object, GeographicLib's series
+// coefficients.
+//
+// Forward/... and Inverse/... time each contender alone. Ratios/... time the
+// three in turn within each pass, so that one run shows the ratios with the
+// machine in the same state for all three: quorvane_ns, proj_ns and
+// geographiclib_ns per point, and ratio_to_proj and ratio_to_geographiclib
+// (the program's time over theirs; below 1 is faster).
+
+#include <benchmark/benchmark.h>
+
+#include <GeographicLib/TransverseMercator.hpp>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "benchmark_points.hpp"
+#include "proj_approx_batch.hpp"
+#include "tm_series.hpp"
+
+namespace quorvane::bench {
+namespace {
+
+constexpr double kA = 6378206.4;
+constexpr double kB = 6356583.8;
+constexpr double kK0 = 0.9996;
+constexpr double kCentralMeridian = -117;
+
+// The inputs in the form each contender takes, prepared once.
+struct Inputs {
+  std::vector<double> latitude, longitude;          // degrees
+  std::vector<double> latitude_rad, longitude_rad;  // radians, for PROJ
+  std::vector<double> x, y;                         // metres, for the inverses
+};
+
+const TmSetup& Setup() {
+  static const TmSetup setup = MakeTmSetup(kA, kB, kK0, 0);
+  return setup;
+}
+const ProjApproxBatch& Proj() {
+  static const ProjApproxBatch proj(kA, kB, kK0, kCentralMeridian);
+  return proj;
+}
+const GeographicLib::TransverseMercator& Krueger() {
+  static const GeographicLib::TransverseMercator tm(kA, (kA - kB) / kA, kK0);
+  return tm;
+}
+
+const Inputs& TheInputs() {
+  static const Inputs inputs = [] {
+    Inputs in;
+    const PointSet points = MakeBenchmarkPoints(kCentralMeridian);
+    in.latitude = points.latitude;
+    in.longitude = points.longitude;
+    for (std::size_t i = 0; i < kPointCount; ++i) {
+      in.latitude_rad.push_back(proj_torad(in.latitude[i]));
+      in.longitude_rad.push_back(proj_torad(in.longitude[i]));
+      double x, y;
+      Krueger().Forward(kCentralMeridian, in.latitude[i], in.longitude[i], x, y);
+      in.x.push_back(x);
+      in.y.push_back(y);
+    }
+    return in;
+  }();
+  return inputs;
+}
+
+// One pass's buffer: u is longitude or x, v is latitude or y.
+struct Work {
+  std::vector<double> u = std::vector<double>(kPointCount);
+  std::vector<double> v = std::vector<double>(kPointCount);
+  void Load(const std::vector<double>& from_u, const std::vector<double>& from_v) {
+    std::copy(from_u.begin(), from_u.end(), u.begin());
+    std::copy(from_v.begin(), from_v.end(), v.begin());
+  }
+};
+
+void ForwardQuorvane(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.longitude, in.latitude);
+  const TmSetup& setup = Setup();
+  for (std::size_t i = 0; i < kPointCount; ++i) {
+    const GridOffset g =
+        ForwardSeries(setup, w.v[i], LongitudeDifference(w.u[i], kCentralMeridian));
+    w.u[i] = g.x;
+    w.v[i] = g.y;
+  }
+}
+
+void ForwardProj(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.longitude_rad, in.latitude_rad);
+  Proj().Forward(w.u.data(), w.v.data(), kPointCount);
+}
+
+void ForwardGeographicLib(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.longitude, in.latitude);
+  const GeographicLib::TransverseMercator& tm = Krueger();
+  for (std::size_t i = 0; i < kPointCount; ++i) {
+    double x, y;
+    tm.Forward(kCentralMeridian, w.v[i], w.u[i], x, y);
+    w.u[i] = x;
+    w.v[i] = y;
+  }
+}
+
+void InverseQuorvane(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.x, in.y);
+  const TmSetup& setup = Setup();
+  for (std::size_t i = 0; i < kPointCount; ++i) {
+    const GeographicPoint p = InverseSeries(setup, w.u[i], w.v[i], kCentralMeridian);
+    w.u[i] = p.longitude;
+    w.v[i] = p.latitude;
+  }
+}
+
+void InverseProj(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.x, in.y);
+  Proj().Inverse(w.u.data(), w.v.data(), kPointCount);
+}
+
+void InverseGeographicLib(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.x, in.y);
+  const GeographicLib::TransverseMercator& tm = Krueger();
+  for (std::size_t i = 0; i < kPointCount; ++i) {
+    double latitude, longitude;
+    tm.Reverse(kCentralMeridian, w.u[i], w.v[i], latitude, longitude);
+    w.u[i] = longitude;
+    w.v[i] = latitude;
+  }
+}
+
+using Pass = void (*)(Work&);
+
+void Keep(Work& w) {
+  benchmark::DoNotOptimize(w.u.data());
+  benchmark::DoNotOptimize(w.v.data());
+  benchmark::ClobberMemory();
+}
+
+// Time per point as a counter: 4096 points per iteration, inverted rate.
+benchmark::Counter PerPoint() {
+  return benchmark::Counter(static_cast<double>(kPointCount),
+                            benchmark::Counter::kIsIterationInvariantRate |
+                                benchmark::Counter::kInvert);
+}
+
+void Alone(benchmark::State& state, Pass pass) {
+  TheInputs();
+  Work w;
+  for (auto _ : state) {
+    pass(w);
+    Keep(w);
+  }
+  state.counters["per_point"] = PerPoint();
+}
+
+double TimedNanoseconds(Pass pass, Work& w) {
+  const auto start = std::chrono::steady_clock::now();
+  pass(w);
+  Keep(w);
+  const auto stop = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::nano>(stop - start).count();
+}
+
+void SideBySide(benchmark::State& state, Pass ours, Pass proj, Pass geographiclib) {
+  TheInputs();
+  Work w;
+  double ours_ns = 0, proj_ns = 0, geographiclib_ns = 0;
+  for (auto _ : state) {
+    ours_ns += TimedNanoseconds(ours, w);
+    proj_ns += TimedNanoseconds(proj, w);
+    geographiclib_ns += TimedNanoseconds(geographiclib, w);
+  }
+  const double points = static_cast<double>(state.iterations()) * kPointCount;
+  state.counters["quorvane_ns"] = ours_ns / points;
+  state.counters["proj_ns"] = proj_ns / points;
+  state.counters["geographiclib_ns"] = geographiclib_ns / points;
+  state.counters["ratio_to_proj"] = ours_ns / proj_ns;
+  state.counters["ratio_to_geographiclib"] = ours_ns / geographiclib_ns;
+}
+
+}  // namespace
+}  // namespace quorvane::bench
+
+int main(int argc, char** argv) {
+  using namespace quorvane::bench;
+  const struct {
+    const char* name;
+    Pass pass;
+  } alone[] = {
+      {"Forward/quorvane", ForwardQuorvane},   {"Forward/proj_approx", ForwardProj},
+      {"Forward/geographiclib", ForwardGeographicLib}, {"Inverse/quorvane", InverseQuorvane},
+      {"Inverse/proj_approx", InverseProj},    {"Inverse/geographiclib", InverseGeographicLib},
+  };
+  for (const auto& b : alone)
+    benchmark::RegisterBenchmark(b.name, Alone, b.pass)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Ratios/forward", SideBySide, ForwardQuorvane, ForwardProj,
+                               ForwardGeographicLib)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Ratios/inverse", SideBySide, InverseQuorvane, InverseProj,
+                               InverseGeographicLib)
+      ->Unit(benchmark::kMicrosecond);
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
