@@ -1,15 +1,24 @@
 #include "frm_parm.hpp"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "caption_fit.hpp"
 #include "heading_font.hpp"
 #include "parameters_icon.hpp"
 #include "rule_line.hpp"
+#include "spheroid_list.hpp"
 #include "twips.hpp"
 
 using quorvane::Setting;
@@ -17,7 +26,9 @@ using quorvane::ui::TwipsRect;
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 template <typename Control>
 Control* Named(Control* control, const char* name) {
@@ -25,65 +36,203 @@ Control* Named(Control* control, const char* name) {
   return control;
 }
 
+// A right-aligned label, first at its design rectangle; it is sized to its
+// caption once the window's font is settled.
+QLabel* RightAlignedLabel(QWidget* parent, const char* name, const char* caption,
+                          QRect design) {
+  QLabel* label = Named(new QLabel(caption, parent), name);
+  label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  label->setGeometry(design);
+  return label;
+}
+
+// Sizes `label` to its caption, keeping the right edge of its rectangle so
+// that it still ends just left of its field, and never reaching left of
+// `leftmost`.
+void SizeToCaptionKeepingRightEdge(QLabel* label, int leftmost) {
+  const QRect design = label->geometry();
+  const QSize fit = label->sizeHint();
+  const int left = std::max(leftmost, design.right() + 1 - fit.width());
+  label->setGeometry(left, design.top(), design.right() + 1 - left, fit.height());
+}
+
+// The right edge, exclusive, of a control in its parent's pixels.
+int RightOf(const QWidget* control) { return control->geometry().right() + 1; }
+
 }  // namespace
 
 FrmParm::FrmParm() : QWidget(nullptr) {
   setObjectName("FrmParm");
   setWindowTitle("Parameters");
   setWindowIcon(quorvane::parameters::ParametersIcon());
+  // A fixed frame with a close control and neither minimize nor maximize
+  // button; closing destroys the window and with it every edit.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(quorvane::ui::TwipsSize(5892, 3696));
-  BuildControls();
+
+  BuildHeading();
+  BuildSpheroidBox();
+  BuildFields();
+  BuildUnits();
+  BuildSaveButton();
+  FitCaptions();
+  SetTabOrder();
+  PlaceOnScreen();
 }
 
-void FrmParm::BuildControls() {
+void FrmParm::BuildHeading() {
   Label9 = Named(new QLabel("Projection Parameters", this), "Label9");
   Label9->setFont(quorvane::ui::HeadingFont());
-  Label9->setGeometry(TwipsRect(120, 0, 2628, 276));
+  Label9->setGeometry(QRect(TwipsRect(120, 0, 2628, 276).topLeft(), Label9->sizeHint()));
   Line1 = Named(new quorvane::ui::RuleLine(this, 2760, 240, 5880, 240, 2), "Line1");
+  // Where the installed heading face is wider than the designed one, the
+  // rule starts after the heading instead of running through its last letters.
+  const int rule_start = RightOf(Label9) + quorvane::ui::TwipsToPixels(12);
+  if (rule_start > Line1->x())
+    Line1->setGeometry(rule_start, Line1->y(), std::max(1, RightOf(Line1) - rule_start),
+                       Line1->height());
+}
 
-  auto field = [this](const char* name, Setting setting, int left, int top, int width) {
+void FrmParm::BuildSpheroidBox() {
+  Label1 = RightAlignedLabel(this, "Label1", "Spheroid", TwipsRect(1440, 600, 660, 192));
+  CmbSpher = Named(new QComboBox(this), "CmbSpher");
+  CmbSpher->setGeometry(TwipsRect(2160, 600, 2172, 288));
+  CmbSpher->setEditable(true);
+  // The text part is the spheroid's name and nothing more: typing completes
+  // nothing, adds no entry, and neither Enter nor leaving the box picks an
+  // entry that happens to match (which would overwrite typed axes). Only a
+  // choice in the list runs the selection.
+  CmbSpher->setInsertPolicy(QComboBox::NoInsert);
+  CmbSpher->setCompleter(nullptr);
+  QObject::disconnect(CmbSpher->lineEdit(), &QLineEdit::editingFinished, CmbSpher, nullptr);
+  QObject::disconnect(CmbSpher->lineEdit(), &QLineEdit::returnPressed, CmbSpher, nullptr);
+  CmbSpher->setEditText(Text(quorvane::DefaultSettingText(Setting::SpheroidName)));
+  quorvane::parameters::FillSpheroidList(*CmbSpher);
+  CmbSpher->setMaxVisibleItems(CmbSpher->count());  // the whole list, no scrolling
+  connect(CmbSpher, &QComboBox::activated, this, &FrmParm::SelectSpheroid);
+}
+
+void FrmParm::BuildFields() {
+  auto field = [this](const char* name, Setting setting, QRect design) {
     QLineEdit* edit = Named(new QLineEdit(Text(quorvane::DefaultSettingText(setting)), this), name);
-    edit->setGeometry(TwipsRect(left, top, width, 288));
+    edit->setGeometry(design);
     return edit;
   };
-  auto label = [this](const char* name, const char* caption, int left, int top, int width,
-                      int height) {
-    QLabel* l = Named(new QLabel(caption, this), name);
-    l->setGeometry(TwipsRect(left, top, width, height));
-    return l;
-  };
+  Label2 = RightAlignedLabel(this, "Label2", "Semi-Major Axis", TwipsRect(240, 960, 1164, 192));
+  TxtSemiMaj = field("TxtSemiMaj", Setting::SemiMajorAxis, TwipsRect(1440, 960, 1452, 288));
+  Label3 = RightAlignedLabel(this, "Label3", "Semi-Minor Axis", TwipsRect(3000, 960, 1152, 192));
+  TxtSemiMin = field("TxtSemiMin", Setting::SemiMinorAxis, TwipsRect(4200, 960, 1452, 288));
+  Label4 = RightAlignedLabel(this, "Label4", "Scale Factor", TwipsRect(1620, 1440, 912, 192));
+  TxtScale = field("TxtScale", Setting::ScaleFactor, TwipsRect(2640, 1440, 1332, 288));
+  Label5 = RightAlignedLabel(this, "Label5", "Base Parallel", TwipsRect(1560, 1800, 972, 192));
+  TxtBP = field("TxtBP", Setting::BaseParallel, TwipsRect(2640, 1800, 1332, 288));
+  Label6 = RightAlignedLabel(this, "Label6", "False Northing", TwipsRect(288, 2280, 1044, 192));
+  TxtNorth = field("TxtNorth", Setting::FalseNorthing, TwipsRect(1440, 2280, 1452, 288));
+  // The one left-justified label keeps its design size.
+  Label7 = Named(new QLabel("False Easting", this), "Label7");
+  Label7->setGeometry(TwipsRect(3000, 2280, 1092, 252));
+  Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  TxtEast = field("TxtEast", Setting::FalseEasting, TwipsRect(4200, 2280, 1452, 288));
+  Label8 = RightAlignedLabel(this, "Label8", "Central Meridian", TwipsRect(1368, 2880, 1164, 192));
+  TxtCM = field("TxtCM", Setting::CentralMeridian, TwipsRect(2640, 2880, 1332, 288));
+}
 
-  Label1 = label("Label1", "Spheroid", 1440, 600, 660, 192);
-  CmbSpher = Named(new QComboBox(this), "CmbSpher");
-  CmbSpher->setEditable(true);
-  CmbSpher->setEditText(Text(quorvane::DefaultSettingText(Setting::SpheroidName)));
-  CmbSpher->setGeometry(TwipsRect(2160, 600, 2172, 288));
-  Label2 = label("Label2", "Semi-Major Axis", 240, 960, 1164, 192);
-  TxtSemiMaj = field("TxtSemiMaj", Setting::SemiMajorAxis, 1440, 960, 1452);
-  Label3 = label("Label3", "Semi-Minor Axis", 3000, 960, 1152, 192);
-  TxtSemiMin = field("TxtSemiMin", Setting::SemiMinorAxis, 4200, 960, 1452);
-  Label4 = label("Label4", "Scale Factor", 1620, 1440, 912, 192);
-  TxtScale = field("TxtScale", Setting::ScaleFactor, 2640, 1440, 1332);
-  Label5 = label("Label5", "Base Parallel", 1560, 1800, 972, 192);
-  TxtBP = field("TxtBP", Setting::BaseParallel, 2640, 1800, 1332);
-  Label6 = label("Label6", "False Northing", 288, 2280, 1044, 192);
-  TxtNorth = field("TxtNorth", Setting::FalseNorthing, 1440, 2280, 1452);
-  Label7 = label("Label7", "False Easting", 3000, 2280, 1092, 252);
-  TxtEast = field("TxtEast", Setting::FalseEasting, 4200, 2280, 1452);
-  Label8 = label("Label8", "Central Meridian", 1368, 2880, 1164, 192);
-  TxtCM = field("TxtCM", Setting::CentralMeridian, 2640, 2880, 1332);
-
+void FrmParm::BuildUnits() {
   Units = Named(new QGroupBox("Units", this), "Units");
   Units->setGeometry(TwipsRect(4560, 2640, 1212, 852));
+  // Children of one parent, so Qt keeps exactly one of them selected.
   Metres = Named(new QRadioButton("Metres", Units), "Metres");
   Metres->setGeometry(TwipsRect(120, 240, 852, 252));
   Metres->setChecked(true);
   Feet = Named(new QRadioButton("Feet", Units), "Feet");
   Feet->setGeometry(TwipsRect(120, 480, 852, 252));
+  MoveUnitTabStop();
+  connect(Metres, &QRadioButton::toggled, this, &FrmParm::MoveUnitTabStop);
+}
 
+void FrmParm::BuildSaveButton() {
   Command1 = Named(new QPushButton("&Save", this), "Command1");
   Command1->setGeometry(TwipsRect(120, 3240, 972, 372));
+  Command1->setAutoDefault(false);
+  connect(Command1, &QPushButton::clicked, this, &FrmParm::Save);
+}
+
+void FrmParm::FitCaptions() {
+  // A right-aligned caption may grow to the left up to its neighbour (or the
+  // window's edge), keeping the gap the design leaves between a caption and
+  // its field; Label7 keeps its design size; an option may use the width of
+  // its frame.
+  const int gap = quorvane::ui::TwipsToPixels(48);
+  const std::vector<std::pair<QLabel*, int>> right_aligned = {
+      {Label1, gap}, {Label2, gap}, {Label3, RightOf(TxtSemiMaj) + gap}, {Label4, gap},
+      {Label5, gap}, {Label6, gap}, {Label8, gap}};
+  const int option_right = Units->width() - gap;
+
+  std::vector<quorvane::parameters::CaptionRoom> rooms;
+  for (const auto& [label, leftmost] : right_aligned)
+    rooms.push_back({label, leftmost, RightOf(label)});
+  rooms.push_back({Label7, Label7->x(), RightOf(Label7)});
+  for (QRadioButton* option : {Metres, Feet})
+    rooms.push_back({option, option->x(), option_right});
+  quorvane::parameters::FitWindowFont(*this, font(), rooms);
+
+  for (const auto& [label, leftmost] : right_aligned) SizeToCaptionKeepingRightEdge(label, leftmost);
+  for (QRadioButton* option : {Metres, Feet}) {
+    const int fit = std::min(option->sizeHint().width(), option_right - option->x());
+    option->resize(std::max(option->width(), fit), option->height());
+  }
+}
+
+void FrmParm::SetTabOrder() {
+  QWidget::setTabOrder(CmbSpher, TxtSemiMaj);
+  QWidget::setTabOrder(TxtSemiMaj, TxtSemiMin);
+  QWidget::setTabOrder(TxtSemiMin, TxtScale);
+  QWidget::setTabOrder(TxtScale, TxtBP);
+  QWidget::setTabOrder(TxtBP, TxtNorth);
+  QWidget::setTabOrder(TxtNorth, TxtEast);
+  QWidget::setTabOrder(TxtEast, TxtCM);
+  QWidget::setTabOrder(TxtCM, Metres);
+  QWidget::setTabOrder(Metres, Feet);
+  QWidget::setTabOrder(Feet, Command1);
+  CmbSpher->setFocus();
+}
+
+void FrmParm::PlaceOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+  move(origin + quorvane::ui::TwipsPoint(900, 1248));
+}
+
+void FrmParm::MoveUnitTabStop() {
+  // The two unit options are one stop of the tab order, at the selected one,
+  // as desktop users expect of a group of options; the arrow keys move
+  // between them and select as they go. (Left alone, Qt would keep the stop
+  // at whichever option last had the focus.)
+  for (QRadioButton* option : {Metres, Feet})
+    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void FrmParm::SelectSpheroid() {
+  const auto axes = quorvane::parameters::AxesForChoice(CmbSpher->currentText());
+  if (!axes) return;
+  TxtSemiMaj->setText(axes->semi_major_axis);
+  TxtSemiMin->setText(axes->semi_minor_axis);
+}
+
+void FrmParm::Save() { showMinimized(); }
+
+void FrmParm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (!event->isAccepted()) return;
+  emit Closed();
+  // QWidget::close() and the frame's close control hide and delete the
+  // window themselves; a close event delivered any other way takes it away
+  // just the same, so that no orphaned window with stale values remains.
+  hide();
+  deleteLater();
 }
 
 QLineEdit* FrmParm::FieldOf(Setting setting) const {

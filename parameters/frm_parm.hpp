@@ -1,9 +1,16 @@
 #pragma once
 // The parameters window: the one store of the projection parameters. The
-// conversions and the point file read its fields as they stand; an edit takes
-// effect at once, and the window validates nothing.
+// conversions and the point file read its fields as they stand, so an edit
+// takes effect at the next reading; the window validates nothing and shows
+// no message.
+//
+// Choosing an entry of the spheroid list (mouse in the drop-down list, arrow
+// keys or wheel in the box) writes that spheroid's axes; typing into the
+// box's text part only renames the spheroid. "&Save" minimizes the window;
+// the frame's close control destroys it with every edit.
 
 #include <QWidget>
+#include <string>
 
 #include "projection_parameters.hpp"
 
@@ -22,14 +29,16 @@ class FrmParm : public QWidget, public quorvane::ParameterSource {
   Q_OBJECT
 
  public:
+  // A top-level window, hidden until shown, with every field at its default
+  // and Metres selected.
   FrmParm();
 
-  // ParameterSource: the live text of a field (the spheroid box's text part
-  // for the name), and whether the Feet option is selected.
+  // ParameterSource: the live text of a field as UTF-8 (for the spheroid
+  // name, the text part of the spheroid box), and whether Feet is selected.
   std::string SettingText(quorvane::Setting setting) const override;
   bool FeetSelected() const override;
 
-  QLabel* Label9;  // heading
+  QLabel* Label9;  // heading "Projection Parameters"
   quorvane::ui::RuleLine* Line1;
   QLabel* Label1;
   QComboBox* CmbSpher;
@@ -50,9 +59,29 @@ class FrmParm : public QWidget, public quorvane::ParameterSource {
   QGroupBox* Units;
   QRadioButton* Metres;
   QRadioButton* Feet;
-  QPushButton* Command1;
+  QPushButton* Command1;  // "&Save"
+
+ signals:
+  // The window has accepted a close and is about to be destroyed; from now
+  // on it no longer holds the parameters.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildControls();
+  void BuildHeading();
+  void BuildSpheroidBox();
+  void BuildFields();
+  void BuildUnits();
+  void BuildSaveButton();
+  void FitCaptions();
+  void SetTabOrder();
+  void PlaceOnScreen();
+
+  void MoveUnitTabStop();
+  void SelectSpheroid();
+  void Save();
+
   QLineEdit* FieldOf(quorvane::Setting setting) const;
 };

@@ -7,14 +7,22 @@
 namespace quorvane {
 namespace {
 
-// The window deletes itself when closed with its frame's close control; the
-// guarded pointer then reads null and the next use builds a fresh window.
+// The one window. It deletes itself after its frame's close control; the
+// pointer lets go of it as soon as the close is accepted, so that a reading
+// made before the deferred deletion already gets a fresh window with the
+// defaults.
 QPointer<FrmParm> parameter_window;
 
 }  // namespace
 
 FrmParm& GetParameterWindow() {
-  if (!parameter_window) parameter_window = new FrmParm;
+  if (!parameter_window) {
+    auto* window = new FrmParm;
+    QObject::connect(window, &FrmParm::Closed, window, [window] {
+      if (parameter_window == window) parameter_window.clear();
+    });
+    parameter_window = window;
+  }
   return *parameter_window;
 }
 
@@ -23,6 +31,8 @@ FrmParm& ShowParameterWindow() {
   window.show();
   window.raise();
   window.activateWindow();
+  // Restoring comes after showing, so that a minimized window returns at its
+  // normal size.
   if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   return window;
 }

@@ -1,22 +1,48 @@
 #include "parameters_icon.hpp"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 namespace quorvane::parameters {
+namespace {
+
+// One size of the icon, drawn in unit coordinates scaled to `size` so that
+// every size shows the same shape.
+QPixmap DrawIcon(int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size, size);
+
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 140, 40));
+  painter.drawEllipse(QRectF(0.02, 0.02, 0.96, 0.96));
+
+  // The question mark: a hook that starts on the upper left, runs over the
+  // top and comes down to the middle, a short stem below it, and a dot.
+  const QRectF hook_circle(0.33, 0.17, 0.34, 0.34);
+  QPainterPath mark;
+  mark.arcMoveTo(hook_circle, 160);
+  mark.arcTo(hook_circle, 160, -250);
+  mark.lineTo(0.5, 0.62);
+  QPen stroke(Qt::white, 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter.setPen(stroke);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(mark);
+
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(QPointF(0.5, 0.79), 0.075, 0.075);
+  return pixmap;
+}
+
+}  // namespace
 
 QIcon ParametersIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 128, 0));
-    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
-    icon.addPixmap(pixmap);
-  }
+  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(DrawIcon(size));
   return icon;
 }
 

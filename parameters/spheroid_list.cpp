@@ -1,0 +1,46 @@
+#include "spheroid_list.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <string>
+
+#include "projection_parameters.hpp"
+
+namespace quorvane::parameters {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void AddSortedEntry(QComboBox& box, const QString& name) {
+  int position = 0;
+  while (position < box.count() &&
+         QString::compare(box.itemText(position), name, Qt::CaseInsensitive) <= 0)
+    ++position;
+  box.insertItem(position, name);
+}
+
+void FillSpheroidList(QComboBox& box) {
+  // Adding the first entry to an empty list makes it current, which would
+  // replace the text part; keep the text and select nothing afterwards.
+  const QString text = box.currentText();
+  const QSignalBlocker quiet(box);
+  box.clear();
+  for (const Spheroid& spheroid : kSpheroidCatalogue) AddSortedEntry(box, Text(spheroid.name));
+  box.insertItem(10, Text(kUserDefinedSpheroid));
+  box.setCurrentIndex(-1);
+  box.setEditText(text);
+}
+
+std::optional<AxisTexts> AxesForChoice(const QString& name) {
+  const std::string utf8 = name.toStdString();
+  if (const Spheroid* spheroid = FindSpheroid(utf8))
+    return AxisTexts{Text(spheroid->semi_major_axis), Text(spheroid->semi_minor_axis)};
+  if (utf8 == kUserDefinedSpheroid) return AxisTexts{};
+  return std::nullopt;
+}
+
+}  // namespace quorvane::parameters

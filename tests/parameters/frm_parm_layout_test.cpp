@@ -1,0 +1,279 @@
+// The parameters window as it appears: frame, size and place on the screen,
+// the controls at their design rectangles (checked at 96 dpi, 15 twips a
+// pixel), captions that are whole and clear of the fields, the icon, and
+// the order in which Tab visits the controls.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include "frm_parm.hpp"
+#include "heading_font.hpp"
+#include "parameter_window.hpp"
+#include "parameter_window_testing.hpp"
+#include "rule_line.hpp"
+
+using quorvane::testing::DiscardParameterWindow;
+using quorvane::testing::ShowActiveParameterWindow;
+
+namespace {
+
+QStringList FocusNames(const QList<QWidget*>& widgets) {
+  QStringList names;
+  for (const QWidget* widget : widgets) names << (widget ? widget->objectName() : "(none)");
+  return names;
+}
+
+// The controls a caption must stay clear of.
+QList<QWidget*> Fields(const FrmParm& window) {
+  return {window.CmbSpher, window.TxtSemiMaj, window.TxtSemiMin, window.TxtScale, window.TxtBP,
+          window.TxtNorth, window.TxtEast,    window.TxtCM,      window.Units,    window.Command1};
+}
+
+}  // namespace
+
+class TestFrmParmLayout : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(QGuiApplication::primaryScreen());
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
+  }
+  void cleanup() { DiscardParameterWindow(); }
+
+  void frameIsFixedWithOnlyACloseControl();
+  void clientAreaAndPlaceAreTheDesignTwips();
+  void controlsSitAtTheirDesignRectangles_data();
+  void controlsSitAtTheirDesignRectangles();
+  void rightAlignedCaptionsEndAtTheirFields_data();
+  void rightAlignedCaptionsEndAtTheirFields();
+  void everyCaptionIsWholeAndClearOfTheFields();
+  void headingAndItsRule();
+  void captionsAndNames();
+  void iconIsAWhiteQuestionMarkOnAGreenDisc();
+  void spheroidBoxHasTheFocusWhenFirstShown();
+  void tabVisitsTheControlsInOrder_data();
+  void tabVisitsTheControlsInOrder();
+  void arrowKeysChangeTheUnit();
+};
+
+void TestFrmParmLayout::frameIsFixedWithOnlyACloseControl() {
+  FrmParm& window = ShowActiveParameterWindow();
+  QCOMPARE(window.windowTitle(), QString("Parameters"));
+  QVERIFY(window.isWindow());
+  QVERIFY(!window.parentWidget());
+  const Qt::WindowFlags flags = window.windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TestFrmParmLayout::clientAreaAndPlaceAreTheDesignTwips() {
+  FrmParm& window = ShowActiveParameterWindow();
+  // 5892 x 3696 twips, 900, 1248 twips from the screen's corner.
+  QCOMPARE(window.size(), QSize(393, 246));
+  QCOMPARE(window.pos(),
+           QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(60, 83));
+}
+
+void TestFrmParmLayout::controlsSitAtTheirDesignRectangles_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("rect");
+  QTest::newRow("CmbSpher") << "CmbSpher" << QRect(144, 40, 145, 19);
+  QTest::newRow("TxtSemiMaj") << "TxtSemiMaj" << QRect(96, 64, 97, 19);
+  QTest::newRow("TxtSemiMin") << "TxtSemiMin" << QRect(280, 64, 97, 19);
+  QTest::newRow("TxtScale") << "TxtScale" << QRect(176, 96, 89, 19);
+  QTest::newRow("TxtBP") << "TxtBP" << QRect(176, 120, 89, 19);
+  QTest::newRow("TxtNorth") << "TxtNorth" << QRect(96, 152, 97, 19);
+  QTest::newRow("Label7 keeps its size") << "Label7" << QRect(200, 152, 73, 17);
+  QTest::newRow("TxtEast") << "TxtEast" << QRect(280, 152, 97, 19);
+  QTest::newRow("TxtCM") << "TxtCM" << QRect(176, 192, 89, 19);
+  QTest::newRow("Units") << "Units" << QRect(304, 176, 81, 57);
+  QTest::newRow("Command1") << "Command1" << QRect(8, 216, 65, 25);
+}
+
+void TestFrmParmLayout::controlsSitAtTheirDesignRectangles() {
+  QFETCH(QString, name);
+  QFETCH(QRect, rect);
+  FrmParm& window = ShowActiveParameterWindow();
+  const QWidget* control = window.findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(control->parentWidget(), &window);
+  QCOMPARE(control->geometry(), rect);
+}
+
+void TestFrmParmLayout::rightAlignedCaptionsEndAtTheirFields_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<int>("right");  // exclusive
+  QTest::newRow("Label1") << "Label1" << 40 << 140;
+  QTest::newRow("Label2") << "Label2" << 64 << 94;
+  QTest::newRow("Label3") << "Label3" << 64 << 277;
+  QTest::newRow("Label4") << "Label4" << 96 << 169;
+  QTest::newRow("Label5") << "Label5" << 120 << 169;
+  QTest::newRow("Label6") << "Label6" << 152 << 89;
+  QTest::newRow("Label8") << "Label8" << 192 << 169;
+}
+
+void TestFrmParmLayout::rightAlignedCaptionsEndAtTheirFields() {
+  QFETCH(QString, name);
+  QFETCH(int, top);
+  QFETCH(int, right);
+  FrmParm& window = ShowActiveParameterWindow();
+  const QLabel* label = window.findChild<QLabel*>(name);
+  QVERIFY(label);
+  QVERIFY(label->alignment().testFlag(Qt::AlignRight));
+  QCOMPARE(label->y(), top);
+  QCOMPARE(label->geometry().right() + 1, right);
+  QCOMPARE(label->width(), label->sizeHint().width());  // sized to its caption
+}
+
+void TestFrmParmLayout::everyCaptionIsWholeAndClearOfTheFields() {
+  // Guards against captions in a font wider than the design's running over
+  // the field to their left or past the window's edge.
+  FrmParm& window = ShowActiveParameterWindow();
+  const QRect client = window.rect();
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->parentWidget() != &window) continue;  // the box's own parts
+    const QString name = label->objectName();
+    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
+    QVERIFY2(client.contains(label->geometry()), qPrintable(name));
+    for (const QWidget* field : Fields(window))
+      QVERIFY2(!label->geometry().intersects(field->geometry()),
+               qPrintable(name + " over " + field->objectName()));
+  }
+  for (const QRadioButton* option : {window.Metres, window.Feet}) {
+    QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->objectName()));
+    QVERIFY(window.Units->rect().contains(option->geometry()));
+  }
+}
+
+void TestFrmParmLayout::headingAndItsRule() {
+  FrmParm& window = ShowActiveParameterWindow();
+  QCOMPARE(window.Label9->text(), QString("Projection Parameters"));
+  QCOMPARE(window.Label9->font(), quorvane::ui::HeadingFont());
+  QCOMPARE(window.Label9->pos(), QPoint(8, 0));
+  QCOMPARE(window.Label9->size(), window.Label9->sizeHint());
+  // The rule: 2 pixels at 240 twips, ending at 5880 twips, and starting
+  // at 2760 twips or, when the heading runs longer, just after it.
+  const QRect rule = window.Line1->geometry();
+  QCOMPARE(rule.top(), 16);
+  QCOMPARE(rule.height(), 2);
+  QCOMPARE(rule.right() + 1, 392);
+  QVERIFY(rule.left() >= 184);
+  QVERIFY(rule.left() > window.Label9->geometry().right());
+}
+
+void TestFrmParmLayout::captionsAndNames() {
+  FrmParm& window = quorvane::GetParameterWindow();
+  const QList<QPair<QWidget*, QString>> named = {
+      {window.Label9, "Label9"},   {window.Line1, "Line1"},     {window.Label1, "Label1"},
+      {window.CmbSpher, "CmbSpher"}, {window.Label2, "Label2"}, {window.TxtSemiMaj, "TxtSemiMaj"},
+      {window.Label3, "Label3"},   {window.TxtSemiMin, "TxtSemiMin"}, {window.Label4, "Label4"},
+      {window.TxtScale, "TxtScale"}, {window.Label5, "Label5"}, {window.TxtBP, "TxtBP"},
+      {window.Label6, "Label6"},   {window.TxtNorth, "TxtNorth"}, {window.Label7, "Label7"},
+      {window.TxtEast, "TxtEast"}, {window.Label8, "Label8"},   {window.TxtCM, "TxtCM"},
+      {window.Units, "Units"},     {window.Metres, "Metres"},   {window.Feet, "Feet"},
+      {window.Command1, "Command1"}};
+  for (const auto& [control, name] : named) QCOMPARE(control->objectName(), name);
+
+  const QStringList captions = {window.Label1->text(), window.Label2->text(), window.Label3->text(),
+                                window.Label4->text(), window.Label5->text(), window.Label6->text(),
+                                window.Label7->text(), window.Label8->text()};
+  QCOMPARE(captions, QStringList({"Spheroid", "Semi-Major Axis", "Semi-Minor Axis",
+                                  "Scale Factor", "Base Parallel", "False Northing",
+                                  "False Easting", "Central Meridian"}));
+  QCOMPARE(window.Units->title(), QString("Units"));
+  QCOMPARE(window.Metres->text(), QString("Metres"));
+  QCOMPARE(window.Feet->text(), QString("Feet"));
+  QCOMPARE(window.Metres->parentWidget(), window.Units);
+  QCOMPARE(window.Feet->parentWidget(), window.Units);
+  QCOMPARE(window.Metres->pos(), QPoint(8, 16));
+  QCOMPARE(window.Feet->pos(), QPoint(8, 32));
+  QCOMPARE(window.Command1->text(), QString("&Save"));
+}
+
+void TestFrmParmLayout::iconIsAWhiteQuestionMarkOnAGreenDisc() {
+  const QIcon icon = quorvane::GetParameterWindow().windowIcon();
+  QVERIFY(!icon.isNull());
+  const QImage image = icon.pixmap(QSize(32, 32)).toImage();
+  QCOMPARE(image.size(), QSize(32, 32));
+  auto is_green = [](QColor c) {
+    return c.alpha() == 255 && c.green() > 100 && c.red() < 60 && c.blue() < 90;
+  };
+  auto is_white = [](QColor c) {
+    return c.alpha() == 255 && c.red() > 240 && c.green() > 240 && c.blue() > 240;
+  };
+  QVERIFY(image.pixelColor(0, 0).alpha() == 0);  // outside the disc
+  QVERIFY(is_green(image.pixelColor(5, 16)));    // disc, left of the mark
+  QVERIFY(is_green(image.pixelColor(16, 28)));   // disc, below the dot
+  QVERIFY(is_white(image.pixelColor(16, 25)));   // the dot
+  QVERIFY(is_white(image.pixelColor(16, 19)));   // the stem
+  QVERIFY(is_white(image.pixelColor(16, 6)));    // top of the hook
+}
+
+void TestFrmParmLayout::spheroidBoxHasTheFocusWhenFirstShown() {
+  FrmParm& window = ShowActiveParameterWindow();
+  QCOMPARE(QApplication::focusWidget(), window.CmbSpher);
+}
+
+void TestFrmParmLayout::tabVisitsTheControlsInOrder_data() {
+  QTest::addColumn<bool>("feet");
+  QTest::addColumn<bool>("backwards");
+  QTest::addColumn<QStringList>("order");
+  // The two unit options are one stop, at the selected one.
+  const QStringList metres = {"TxtSemiMaj", "TxtSemiMin", "TxtScale", "TxtBP", "TxtNorth",
+                              "TxtEast",    "TxtCM",      "Metres",   "Command1", "CmbSpher"};
+  QStringList feet = metres;
+  feet.replace(7, "Feet");
+  QStringList back = {"Command1", "Metres", "TxtCM", "TxtEast", "TxtNorth",
+                      "TxtBP",    "TxtScale", "TxtSemiMin", "TxtSemiMaj", "CmbSpher"};
+  QTest::newRow("Tab, Metres selected") << false << false << metres;
+  QTest::newRow("Tab, Feet selected") << true << false << feet;
+  QTest::newRow("Shift+Tab, Metres selected") << false << true << back;
+  back.replace(1, "Feet");
+  QTest::newRow("Shift+Tab, Feet selected") << true << true << back;
+}
+
+void TestFrmParmLayout::tabVisitsTheControlsInOrder() {
+  QFETCH(bool, feet);
+  QFETCH(bool, backwards);
+  QFETCH(QStringList, order);
+  FrmParm& window = ShowActiveParameterWindow();
+  if (feet) window.Feet->setChecked(true);
+  window.CmbSpher->setFocus();
+  QList<QWidget*> visited;
+  for (int step = 0; step < order.size(); ++step) {
+    QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    visited << QApplication::focusWidget();
+  }
+  QCOMPARE(FocusNames(visited), order);
+}
+
+void TestFrmParmLayout::arrowKeysChangeTheUnit() {
+  FrmParm& window = ShowActiveParameterWindow();
+  window.TxtCM->setFocus();
+  QTest::keyClick(window.TxtCM, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), window.Metres);
+  QTest::keyClick(window.Metres, Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), window.Feet);
+  QVERIFY(window.Feet->isChecked());
+  QVERIFY(!window.Metres->isChecked());
+  QVERIFY(window.FeetSelected());
+  QTest::keyClick(window.Feet, Qt::Key_Up);
+  QVERIFY(window.Metres->isChecked());
+  QVERIFY(!window.FeetSelected());
+}
+
+QTEST_MAIN(TestFrmParmLayout)
+#include "frm_parm_layout_test.moc"

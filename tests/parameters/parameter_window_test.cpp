@@ -1,0 +1,315 @@
+// The parameters window's life: created hidden by a reader, shown from the
+// menu, minimized by "&Save", destroyed with its edits by the close control;
+// and the conversions reading its fields as they stand.
+
+#include <GeographicLib/TransverseMercator.hpp>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include "core_fakes.hpp"
+#include "frm_parm.hpp"
+#include "geographic_to_grid.hpp"
+#include "number_text.hpp"
+#include "parameter_window.hpp"
+#include "parameter_window_testing.hpp"
+
+using quorvane::Setting;
+using quorvane::testing::DiscardParameterWindow;
+using quorvane::testing::ShowActiveParameterWindow;
+using quorvane::testing::TypeInto;
+
+Q_DECLARE_METATYPE(Setting)
+
+namespace {
+
+// Closes `window` in one of the ways a user or the system can.
+void CloseWindow(FrmParm* window, const QString& how) {
+  if (how == "QWidget::close") {
+    window->close();
+  } else if (how == "frame close control") {
+    // The window system's close request, as the frame's close button sends it.
+    window->windowHandle()->close();
+  } else {
+    QCloseEvent event;
+    QApplication::sendEvent(window, &event);
+  }
+}
+
+struct Grid {
+  QString x, y, messages;
+};
+
+// Runs the forward conversion with the parameters window as the one source
+// of parameters, as the worksheet's commands do.
+Grid Convert(const char* latitude, const char* longitude) {
+  quorvane::testing::RecordingGrid grid;
+  quorvane::testing::RecordingMessages messages;
+  quorvane::GeographicToGrid(latitude, longitude, quorvane::GetParameterWindow(), grid, messages);
+  QStringList shown;
+  for (const std::string& text : messages.shown) shown << QString::fromStdString(text);
+  return {QString::fromStdString(grid.x), QString::fromStdString(grid.y), shown.join('|')};
+}
+
+}  // namespace
+
+class TestParameterWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(!quorvane::ExistingParameterWindow()); }
+  void cleanup() { DiscardParameterWindow(); }
+
+  void getCreatesItHiddenWithTheDefaults_data();
+  void getCreatesItHiddenWithTheDefaults();
+  void getChangesNoWindowState_data();
+  void getChangesNoWindowState();
+  void showShowsTheWindowThatGetCreated();
+  void saveMinimizesAndShowRestoresWithEdits_data();
+  void saveMinimizesAndShowRestoresWithEdits();
+  void closeDiscardsEveryEdit_data();
+  void closeDiscardsEveryEdit();
+  void conversionReadsTheFieldsAsTheyStand_data();
+  void conversionReadsTheFieldsAsTheyStand();
+  void centralMeridianEditLastsUntilTheWindowCloses();
+  void conversionUsesTheChosenSpheroid();
+};
+
+void TestParameterWindow::getCreatesItHiddenWithTheDefaults_data() {
+  QTest::addColumn<Setting>("setting");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("spheroid name") << Setting::SpheroidName << "Clarke 1866";
+  QTest::newRow("semi-major axis") << Setting::SemiMajorAxis << "6378206.4";
+  QTest::newRow("semi-minor axis") << Setting::SemiMinorAxis << "6356583.8";
+  QTest::newRow("scale factor") << Setting::ScaleFactor << "0.9996";
+  QTest::newRow("central meridian") << Setting::CentralMeridian << "-117";
+  QTest::newRow("base parallel") << Setting::BaseParallel << "0";
+  QTest::newRow("false easting") << Setting::FalseEasting << "500000";
+  QTest::newRow("false northing") << Setting::FalseNorthing << "0";
+}
+
+void TestParameterWindow::getCreatesItHiddenWithTheDefaults() {
+  QFETCH(Setting, setting);
+  QFETCH(QString, expected);
+  FrmParm& window = quorvane::GetParameterWindow();
+  QCOMPARE(quorvane::ExistingParameterWindow(), &window);
+  QCOMPARE(&quorvane::GetParameterWindow(), &window);  // at most one
+  QVERIFY(!window.isVisible());
+  QVERIFY(window.Metres->isChecked());
+  QVERIFY(!window.Feet->isChecked());
+  QVERIFY(!window.FeetSelected());
+  QCOMPARE(QString::fromStdString(window.SettingText(setting)), expected);
+}
+
+void TestParameterWindow::getChangesNoWindowState_data() {
+  QTest::addColumn<QString>("state");
+  QTest::newRow("hidden") << "hidden";
+  QTest::newRow("shown") << "shown";
+  QTest::newRow("minimized") << "minimized";
+}
+
+void TestParameterWindow::getChangesNoWindowState() {
+  QFETCH(QString, state);
+  FrmParm& window = quorvane::GetParameterWindow();
+  if (state != "hidden") ShowActiveParameterWindow();
+  if (state == "minimized") window.Command1->click();
+  const bool visible = window.isVisible();
+  const bool minimized = window.isMinimized();
+
+  QCOMPARE(&quorvane::GetParameterWindow(), &window);
+  QCOMPARE(window.isVisible(), visible);
+  QCOMPARE(window.isMinimized(), minimized);
+  QCOMPARE(window.isVisible(), state != "hidden");
+  QCOMPARE(window.isMinimized(), state == "minimized");
+}
+
+void TestParameterWindow::showShowsTheWindowThatGetCreated() {
+  // A conversion before the window was ever opened creates it hidden; the
+  // menu then shows that same window with what it holds.
+  FrmParm& created = quorvane::GetParameterWindow();
+  created.TxtNorth->setText("1000");
+  FrmParm& shown = ShowActiveParameterWindow();
+  QCOMPARE(&shown, &created);
+  QVERIFY(shown.isVisible());
+  QVERIFY(!shown.isMinimized());
+  QVERIFY(shown.isActiveWindow());
+  QCOMPARE(shown.TxtNorth->text(), QString("1000"));
+  QCOMPARE(shown.TxtCM->text(), QString("-117"));
+}
+
+void TestParameterWindow::saveMinimizesAndShowRestoresWithEdits_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Alt+S") << "Alt+S";
+  QTest::newRow("mouse click") << "mouse click";
+}
+
+void TestParameterWindow::saveMinimizesAndShowRestoresWithEdits() {
+  QFETCH(QString, how);
+  FrmParm& window = ShowActiveParameterWindow();
+  TypeInto(window.TxtCM, "-123");
+  TypeInto(window.TxtScale, "");
+  QTest::mouseClick(window.Feet, Qt::LeftButton);
+  TypeInto(window.CmbSpher, "My survey");
+
+  if (how == "Alt+S")
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+  else
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+  // An access key presses the button visibly and clicks it a moment later.
+  QTRY_VERIFY(window.isMinimized());
+  QCOMPARE(quorvane::ExistingParameterWindow(), &window);
+  QCOMPARE(window.TxtCM->text(), QString("-123"));  // Alt+S typed nothing
+
+  FrmParm& restored = quorvane::ShowParameterWindow();
+  QCOMPARE(&restored, &window);
+  QVERIFY(restored.isVisible());
+  QVERIFY(!restored.isMinimized());
+  QCOMPARE(restored.TxtCM->text(), QString("-123"));
+  QCOMPARE(restored.TxtScale->text(), QString(""));
+  QVERIFY(restored.FeetSelected());
+  QCOMPARE(restored.SettingText(Setting::SpheroidName), std::string("My survey"));
+  QCOMPARE(restored.TxtSemiMaj->text(), QString("6378206.4"));
+}
+
+void TestParameterWindow::closeDiscardsEveryEdit_data() {
+  QTest::addColumn<QString>("state");
+  QTest::addColumn<QString>("how");
+  QTest::newRow("shown, QWidget::close") << "shown" << "QWidget::close";
+  QTest::newRow("shown, frame close control") << "shown" << "frame close control";
+  QTest::newRow("shown, close event") << "shown" << "close event";
+  QTest::newRow("minimized, frame close control") << "minimized" << "frame close control";
+  QTest::newRow("hidden, QWidget::close") << "hidden" << "QWidget::close";
+}
+
+void TestParameterWindow::closeDiscardsEveryEdit() {
+  QFETCH(QString, state);
+  QFETCH(QString, how);
+  FrmParm* window = &quorvane::GetParameterWindow();
+  if (state != "hidden") ShowActiveParameterWindow();
+  window->TxtCM->setText("-99");
+  window->TxtSemiMaj->setText("1");
+  window->CmbSpher->setEditText("Mine");
+  window->Feet->setChecked(true);
+  if (state == "minimized") window->Command1->click();
+  QPointer<FrmParm> old = window;
+
+  CloseWindow(window, how);
+  // The closed window no longer answers for the parameters, even before Qt
+  // has got round to deleting it.
+  QVERIFY(!quorvane::ExistingParameterWindow());
+  QVERIFY(old && !old->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!old);
+
+  FrmParm& fresh = quorvane::GetParameterWindow();
+  QVERIFY(!fresh.isVisible());
+  QCOMPARE(fresh.SettingText(Setting::CentralMeridian), std::string("-117"));
+  QCOMPARE(fresh.SettingText(Setting::SemiMajorAxis), std::string("6378206.4"));
+  QCOMPARE(fresh.SettingText(Setting::SpheroidName), std::string("Clarke 1866"));
+  QVERIFY(fresh.Metres->isChecked());
+  QVERIFY(!fresh.FeetSelected());
+  FrmParm& reopened = ShowActiveParameterWindow();
+  QCOMPARE(&reopened, &fresh);
+  QCOMPARE(reopened.TxtCM->text(), QString("-117"));
+}
+
+void TestParameterWindow::conversionReadsTheFieldsAsTheyStand_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("latitude");
+  QTest::addColumn<QByteArray>("longitude");
+  QTest::addColumn<QString>("x");
+  QTest::addColumn<QString>("y");
+  QTest::addColumn<bool>("warned");
+  // The worked examples of the default UTM zone on Clarke 1866.
+  QTest::newRow("defaults") << "" << "" << QByteArray("49.5") << QByteArray("-115.5")
+                            << "608612.97" << "5483903.05" << false;
+  QTest::newRow("feet option") << "Feet" << "" << QByteArray("49.5") << QByteArray("-115.5")
+                               << "856341.05" << "17991771.91" << false;
+  QTest::newRow("central meridian 177, across the antimeridian")
+      << "TxtCM" << "177" << QByteArray("-41.25") << QByteArray("-178.5") << "877084.61"
+      << "-4576072.13" << true;
+  QTest::newRow("central meridian -123, on it") << "TxtCM" << "-123" << QByteArray("49")
+                                                << QByteArray("-123") << "500000.00"
+                                                << "5427236.77" << false;
+  QTest::newRow("false easting emptied adds nothing")
+      << "TxtEast" << "" << QByteArray("49") << QByteArray("-117") << "000000.00"
+      << "5427236.77" << false;
+}
+
+void TestParameterWindow::conversionReadsTheFieldsAsTheyStand() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(QByteArray, latitude);
+  QFETCH(QByteArray, longitude);
+  QFETCH(QString, x);
+  QFETCH(QString, y);
+  QFETCH(bool, warned);
+  FrmParm& window = ShowActiveParameterWindow();
+  if (field == "Feet")
+    QTest::mouseClick(window.Feet, Qt::LeftButton);
+  else if (!field.isEmpty())
+    TypeInto(window.findChild<QLineEdit*>(field), text);
+
+  const Grid grid = Convert(latitude.constData(), longitude.constData());
+  QCOMPARE(grid.x, x);
+  QCOMPARE(grid.y, y);
+  QCOMPARE(grid.messages,
+           warned ? QString::fromUtf8(quorvane::kFarFromCentralMeridianWarning.data())
+                  : QString());
+}
+
+void TestParameterWindow::centralMeridianEditLastsUntilTheWindowCloses() {
+  // 49 N 123 W is 6 degrees off the default central meridian, and on -123.
+  const Grid before = Convert("49", "-123");
+  QVERIFY(!before.messages.isEmpty());
+  QVERIFY(before.x != "500000.00");
+
+  FrmParm& window = ShowActiveParameterWindow();
+  TypeInto(window.TxtCM, "-123");
+  const Grid edited = Convert("49", "-123");
+  QCOMPARE(edited.x, QString("500000.00"));
+  QCOMPARE(edited.y, QString("5427236.77"));
+  QCOMPARE(edited.messages, QString());
+
+  window.Command1->click();  // minimized, not discarded
+  QCOMPARE(Convert("49", "-123").x, QString("500000.00"));
+
+  window.windowHandle()->close();
+  const Grid after = Convert("49", "-123");
+  QCOMPARE(after.x, before.x);
+  QCOMPARE(after.y, before.y);
+  QCOMPARE(after.messages, before.messages);
+}
+
+void TestParameterWindow::conversionUsesTheChosenSpheroid() {
+  FrmParm& window = ShowActiveParameterWindow();
+  window.CmbSpher->setFocus();
+  // From no entry selected, ten steps down reach "WGS 1984".
+  for (int step = 0; step < 10; ++step) QTest::keyClick(window.CmbSpher, Qt::Key_Down);
+  QCOMPARE(window.CmbSpher->currentText(), QString("WGS 1984"));
+
+  const Grid grid = Convert("49.5", "-115.5");
+  QCOMPARE(grid.messages, QString());
+  // The reference: GeographicLib's exact transverse Mercator on the same
+  // axes, 1.5 degrees east of the central meridian, where the series agrees
+  // with it to well under a centimetre.
+  const double a = 6378137, b = 6356752.3142;
+  const GeographicLib::TransverseMercator reference(a, (a - b) / a, 0.9996);
+  double x = 0, y = 0;
+  reference.Forward(-117, 49.5, -115.5, x, y);
+  const auto read_x = quorvane::ReadStrict(grid.x.toStdString());
+  const auto read_y = quorvane::ReadStrict(grid.y.toStdString());
+  QVERIFY(read_x && read_y);
+  QVERIFY2(std::abs(*read_x - (x + 500000)) <= 0.01, qPrintable(grid.x));
+  QVERIFY2(std::abs(*read_y - y) <= 0.01, qPrintable(grid.y));
+}
+
+QTEST_MAIN(TestParameterWindow)
+#include "parameter_window_test.moc"
