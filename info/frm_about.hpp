@@ -1,5 +1,7 @@
 #pragma once
-// The credits window: a picture, who programmed it, when, and the version.
+// The credits window: a picture of an eagle, who programmed the worksheet,
+// when, and the version, with a "Close" button. Modeless; it deletes itself
+// when closed. Resizing it leaves its controls where they are.
 
 #include <QWidget>
 
@@ -12,9 +14,12 @@ class FrmAbout : public QWidget {
  public:
   explicit FrmAbout(QWidget* parent = nullptr);
 
-  QLabel* Picture1;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QPushButton* Close;
+  QLabel* Picture1;   // the eagle, in a sunken border
+  QLabel* Label1;     // the programmer
+  QLabel* Label2;     // the date of programming
+  QLabel* Label3;     // the version
+  QPushButton* Close;  // closes the window as its frame's close control does
+
+ private:
+  void CreateControls();
 };

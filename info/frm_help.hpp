@@ -1,11 +1,13 @@
 #pragma once
-// The help window: a heading, a rule and the fixed help text in a disabled
-// box that shows all of it at once.
+// The help window: the heading "Help", a rule beside it and the fixed help
+// text in a disabled box that shows all of it at once and can be neither
+// edited, selected nor focused. Modeless; it deletes itself when closed.
+// Resizing it leaves its controls where they are.
 
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace quorvane::ui {
 class RuleLine;
@@ -17,7 +19,10 @@ class FrmHelp : public QWidget {
  public:
   explicit FrmHelp(QWidget* parent = nullptr);
 
-  QLabel* Label1;
-  quorvane::ui::RuleLine* Line1;
-  QPlainTextEdit* Text1;
+  QLabel* Label1;                 // the heading
+  quorvane::ui::RuleLine* Line1;  // the rule to the right of the heading
+  QTextEdit* Text1;               // the help text
+
+ private:
+  void CreateControls();
 };

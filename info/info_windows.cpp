@@ -12,9 +12,13 @@ namespace {
 QPointer<FrmHelp> help_window;
 QPointer<FrmAbout> credits_window;
 
+// Creates the window when absent, shows it and brings it to the front. A
+// window the user had minimized comes back at the size it had (normal or
+// maximized): asking for it means wanting to see it.
 template <typename Window>
 Window& ShowOnce(QPointer<Window>& window) {
   if (!window) window = new Window;
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
   window->activateWindow();

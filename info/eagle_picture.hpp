@@ -1,0 +1,17 @@
+#pragma once
+// The credits window's picture: an eagle with its wings spread, in two
+// colours (black on white), drawn from paths on a 200 x 166 grid.
+
+#include <QImage>
+#include <QSize>
+
+namespace quorvane {
+
+inline constexpr QSize kEaglePictureSize{200, 166};
+
+// The eagle drawn to fill `size` (200 x 166 pixels unless asked otherwise):
+// a one-bit image whose two colours are white and black. Drawn without
+// smoothing, so that no grey appears at any size.
+QImage EaglePicture(QSize size = kEaglePictureSize);
+
+}  // namespace quorvane

@@ -1,0 +1,337 @@
+// The help and credits windows as the user meets them: one of each however
+// often they are asked for, the exact help text, all of it in view and out
+// of reach of keyboard and mouse, the credits labels and the Close button.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "frm_about.hpp"
+#include "frm_help.hpp"
+#include "info_windows.hpp"
+#include "rule_line.hpp"
+#include "twips.hpp"
+
+using quorvane::ui::TwipsPoint;
+using quorvane::ui::TwipsRect;
+using quorvane::ui::TwipsSize;
+using quorvane::ui::TwipsToPixels;
+
+namespace {
+
+// The help text's 22 lines as the program's description gives them, blanks
+// at the ends included.
+const QStringList kExpectedHelpLines = {
+    "This program will convert to and from Universal Transverse ",
+    "Mercator Projection ( UTM) and Geographical (Latitude and ",
+    "Longitude). Most of the menus are self explanatory, however I ",
+    "suggest that you check your spheroid and Centeral Meridian, ",
+    "under the Projection Paramaters Menu, which is under the ",
+    "Options menu. If you don't find the Spheroid you want, you may ",
+    "create a User Defined Spheroid by selecting User Defined... from ",
+    "the Drop Down spheroid box. If you make any changes to the ",
+    "projection paramaters, make sure to hit the SAVE button.",
+    "",
+    "If you choose to save to A file, make sure to hit the Save Point ",
+    "Button AFTER you run the conversion,",
+    "",
+    "The following features are under consideration for the next ",
+    "release",
+    "   1.  An option to automatically determine  the Central Meridian",
+    "   2.  An automatic hemisphere determination",
+    "   3. Print out the saved file within the program ",
+    "   4. The option to Append to your output files",
+    "   5. More spheroids",
+    "Other ideas?",
+    "",
+};
+
+template <typename Window>
+int CountTopLevel() {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<Window*>(widget)) ++count;
+  return count;
+}
+
+// Lets windows closed with WA_DeleteOnClose go.
+void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The rows that `text` takes when wrapped at `width` pixels in `metrics`,
+// counted line by line with the font's own measures.
+int WrappedRows(const QFontMetrics& metrics, const QStringList& lines, int width) {
+  int rows = 0;
+  for (const QString& line : lines) {
+    const QRect box = metrics.boundingRect(QRect(0, 0, width, 100000),
+                                           Qt::TextWordWrap | Qt::AlignLeft, line.isEmpty() ? " " : line);
+    rows += std::max(1, (box.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing());
+  }
+  return rows;
+}
+
+}  // namespace
+
+class InfoWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup();
+
+  void helpWindowExistsOnceAndComesToTheFront();
+  void helpWindowFrameAndLayout();
+  void helpTextHasTheLinesThenAnInvitation();
+  void helpTextIsAllInView_data();
+  void helpTextIsAllInView();
+  void helpTextCannotBeEditedSelectedOrFocused();
+  void resizingLeavesTheControlsAlone();
+
+  void creditsWindowExistsOnceAndComesToTheFront();
+  void creditsWindowContentAndLayout();
+  void closeButtonClosesAndTheNextCommandCreatesItAnew();
+  void frameCloseDestroysTheHelpWindow();
+  void aMinimizedWindowIsRestoredWhenAskedFor();
+  void bothWindowsAreModelessAndIndependent();
+
+ private:
+  QFont default_font_ = QApplication::font();
+};
+
+void InfoWindowsTest::cleanup() {
+  if (FrmHelp* help = quorvane::ExistingHelpWindow()) help->close();
+  if (FrmAbout* credits = quorvane::ExistingCreditsWindow()) credits->close();
+  DeleteClosedWindows();
+  QApplication::setFont(default_font_);
+  QVERIFY(!quorvane::ExistingHelpWindow());
+  QVERIFY(!quorvane::ExistingCreditsWindow());
+}
+
+void InfoWindowsTest::helpWindowExistsOnceAndComesToTheFront() {
+  QCOMPARE(quorvane::ExistingHelpWindow(), nullptr);
+  FrmHelp* first = &quorvane::ShowHelpWindow();
+  FrmHelp* second = &quorvane::ShowHelpWindow();
+  QCOMPARE(first, second);
+  QCOMPARE(quorvane::ExistingHelpWindow(), first);
+  QCOMPARE(CountTopLevel<FrmHelp>(), 1);
+  QVERIFY(first->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(first));
+  QCOMPARE(QApplication::activeWindow(), first);
+}
+
+void InfoWindowsTest::helpWindowFrameAndLayout() {
+  FrmHelp& help = quorvane::ShowHelpWindow();
+  QCOMPARE(help.objectName(), QString("FrmHelp"));
+  QCOMPARE(help.windowTitle(), QString("Help"));
+  QVERIFY(help.windowFlags() & Qt::WindowMinimizeButtonHint);
+  QVERIFY(help.windowFlags() & Qt::WindowMaximizeButtonHint);
+  QVERIFY(help.windowFlags() & Qt::WindowCloseButtonHint);
+  QVERIFY(!help.windowIcon().isNull());
+  QCOMPARE(help.size(), TwipsSize(4944, 7320));
+  QCOMPARE(help.frameGeometry().topLeft(),
+           QGuiApplication::primaryScreen()->geometry().topLeft() + TwipsPoint(912, 1236));
+
+  QCOMPARE(help.Label1->objectName(), QString("Label1"));
+  QCOMPARE(help.Label1->text(), QString("Help"));
+  QCOMPARE(help.Label1->pos(), TwipsPoint(120, 120));
+  QCOMPARE(help.Label1->font().bold(), true);
+  QCOMPARE(help.Label1->font().pointSize(), 12);
+  QCOMPARE(help.Line1->objectName(), QString("Line1"));
+  QCOMPARE(help.Line1->geometry(), QRect(TwipsPoint(720, 360), QSize(TwipsToPixels(4800) - TwipsToPixels(720), 2)));
+  QCOMPARE(help.Text1->objectName(), QString("Text1"));
+  QCOMPARE(help.Text1->geometry(), TwipsRect(120, 480, 4692, 6732));
+  QCOMPARE(help.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(help.Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void InfoWindowsTest::helpTextHasTheLinesThenAnInvitation() {
+  FrmHelp& help = quorvane::ShowHelpWindow();
+  const QStringList shown = help.Text1->toPlainText().split('\n');
+  QCOMPARE(shown.mid(0, 22), kExpectedHelpLines);
+  // Then one closing paragraph that says where suggestions go.
+  QCOMPARE(shown.size(), 23);
+  QVERIFY(shown[22].contains("Suggestions"));
+  QVERIFY(shown[22].contains("issue tracker"));
+}
+
+void InfoWindowsTest::helpTextIsAllInView_data() {
+  QTest::addColumn<double>("desktop_points");
+  QTest::newRow("platform default") << 0.0;
+  QTest::newRow("small desktop font 7pt") << 7.0;
+  QTest::newRow("large desktop font 14pt") << 14.0;
+}
+
+void InfoWindowsTest::helpTextIsAllInView() {
+  QFETCH(double, desktop_points);
+  if (desktop_points > 0) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(desktop_points);
+    QApplication::setFont(font);
+  }
+  FrmHelp& help = quorvane::ShowHelpWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  QTextEdit& box = *help.Text1;
+  // Nothing to scroll to...
+  QCOMPARE(box.verticalScrollBar()->maximum(), 0);
+  // ...and, measured with the font's metrics, every wrapped row fits inside
+  // the document margins.
+  const int margin = static_cast<int>(box.document()->documentMargin());
+  const QFontMetrics metrics(box.font());
+  const int rows = WrappedRows(metrics, box.toPlainText().split('\n'), box.viewport()->width() - 2 * margin);
+  QVERIFY2(rows * metrics.lineSpacing() <= box.viewport()->height() - 2 * margin,
+           qPrintable(QString("%1 rows of %2 px in %3 px").arg(rows).arg(metrics.lineSpacing()).arg(box.viewport()->height())));
+  // The desktop's own font is kept when it fits.
+  if (desktop_points > 0 && desktop_points <= 7.0)
+    QCOMPARE(box.font(), QApplication::font());
+}
+
+void InfoWindowsTest::helpTextCannotBeEditedSelectedOrFocused() {
+  FrmHelp& help = quorvane::ShowHelpWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&help));
+  QTextEdit& box = *help.Text1;
+  const QString before = box.toPlainText();
+  QVERIFY(!box.isEnabled());
+  QCOMPARE(box.focusPolicy(), Qt::NoFocus);
+
+  QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+  QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+  QVERIFY(!box.hasFocus());
+  QTest::keyClick(&help, Qt::Key_Tab);
+  QTest::keyClick(&help, Qt::Key_Tab);
+  QVERIFY(!box.hasFocus());
+  QTest::keyClicks(&box, "typed");
+  QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&box, Qt::Key_Delete);
+  QCOMPARE(box.toPlainText(), before);
+  QVERIFY(!box.textCursor().hasSelection());
+}
+
+void InfoWindowsTest::resizingLeavesTheControlsAlone() {
+  FrmHelp& help = quorvane::ShowHelpWindow();
+  FrmAbout& credits = quorvane::ShowCreditsWindow();
+  const QRect text = help.Text1->geometry();
+  const QRect close = credits.Close->geometry();
+  const QRect picture = credits.Picture1->geometry();
+  help.resize(help.size() + QSize(200, -150));
+  credits.resize(credits.size() + QSize(300, 300));
+  QCOMPARE(help.Text1->geometry(), text);
+  QCOMPARE(credits.Close->geometry(), close);
+  QCOMPARE(credits.Picture1->geometry(), picture);
+}
+
+void InfoWindowsTest::creditsWindowExistsOnceAndComesToTheFront() {
+  FrmAbout* first = &quorvane::ShowCreditsWindow();
+  FrmAbout* second = &quorvane::ShowCreditsWindow();
+  QCOMPARE(first, second);
+  QCOMPARE(CountTopLevel<FrmAbout>(), 1);
+  QVERIFY(QTest::qWaitForWindowActive(first));
+  QCOMPARE(QApplication::activeWindow(), first);
+}
+
+void InfoWindowsTest::creditsWindowContentAndLayout() {
+  FrmAbout& credits = quorvane::ShowCreditsWindow();
+  QCOMPARE(credits.objectName(), QString("FrmAbout"));
+  QCOMPARE(credits.windowTitle(), QString("Credits"));
+  QVERIFY(credits.windowFlags() & Qt::WindowMinimizeButtonHint);
+  QVERIFY(credits.windowFlags() & Qt::WindowMaximizeButtonHint);
+  QVERIFY(!credits.windowIcon().isNull());
+  QCOMPARE(credits.size(), TwipsSize(2976, 4188));
+  QCOMPARE(credits.frameGeometry().topLeft(),
+           QGuiApplication::primaryScreen()->geometry().topLeft() + TwipsPoint(912, 1236));
+
+  QCOMPARE(credits.Picture1->objectName(), QString("Picture1"));
+  QCOMPARE(credits.Picture1->geometry(), TwipsRect(240, 240, 2448, 2040));
+  QVERIFY(!credits.Picture1->pixmap().isNull());
+  QCOMPARE(credits.Picture1->focusPolicy(), Qt::NoFocus);
+
+  const struct {
+    QLabel* label;
+    const char* name;
+    const char* text;
+    int top;
+  } labels[] = {{credits.Label1, "Label1", "", 2400},
+                {credits.Label2, "Label2", "Programmed : February 1996", 2760},
+                {credits.Label3, "Label3", "Version : 1.0", 3120}};
+  for (const auto& row : labels) {
+    QCOMPARE(row.label->objectName(), QString(row.name));
+    QCOMPARE(row.label->text(), QString(row.text));
+    QCOMPARE(row.label->pos(), TwipsPoint(240, row.top));
+    QCOMPARE(row.label->font(), QApplication::font());
+    // Sized to its text: nothing of it cut off.
+    QVERIFY(row.label->width() >= QFontMetrics(row.label->font()).horizontalAdvance(row.text));
+  }
+  QCOMPARE(credits.Close->objectName(), QString("Close"));
+  QCOMPARE(credits.Close->text(), QString("Close"));
+  QCOMPARE(credits.Close->geometry(), TwipsRect(1680, 3600, 1092, 372));
+}
+
+void InfoWindowsTest::closeButtonClosesAndTheNextCommandCreatesItAnew() {
+  QPointer<FrmAbout> first = &quorvane::ShowCreditsWindow();
+  QVERIFY(QTest::qWaitForWindowActive(first));
+  QTest::mouseClick(first->Close, Qt::LeftButton);
+  DeleteClosedWindows();
+  QVERIFY(first.isNull());
+  QCOMPARE(quorvane::ExistingCreditsWindow(), nullptr);
+  QCOMPARE(CountTopLevel<FrmAbout>(), 0);
+
+  FrmAbout& again = quorvane::ShowCreditsWindow();
+  QVERIFY(again.isVisible());
+  QCOMPARE(again.Label2->text(), QString("Programmed : February 1996"));
+  QCOMPARE(again.Label3->text(), QString("Version : 1.0"));
+  QCOMPARE(CountTopLevel<FrmAbout>(), 1);
+
+  // The button also answers the keyboard once it has the focus.
+  QVERIFY(QTest::qWaitForWindowActive(&again));
+  again.Close->setFocus();
+  QPointer<FrmAbout> guard = &again;
+  QTest::keyClick(again.Close, Qt::Key_Space);
+  DeleteClosedWindows();
+  QVERIFY(guard.isNull());
+}
+
+void InfoWindowsTest::frameCloseDestroysTheHelpWindow() {
+  QPointer<FrmHelp> help = &quorvane::ShowHelpWindow();
+  QVERIFY(help->close());
+  DeleteClosedWindows();
+  QVERIFY(help.isNull());
+  QCOMPARE(quorvane::ExistingHelpWindow(), nullptr);
+  FrmHelp& again = quorvane::ShowHelpWindow();
+  QCOMPARE(again.Text1->toPlainText().split('\n').mid(0, 22), kExpectedHelpLines);
+}
+
+void InfoWindowsTest::aMinimizedWindowIsRestoredWhenAskedFor() {
+  FrmHelp& help = quorvane::ShowHelpWindow();
+  help.showMinimized();
+  QVERIFY(help.isMinimized());
+  QCOMPARE(&quorvane::ShowHelpWindow(), &help);
+  QVERIFY(!help.isMinimized());
+  QVERIFY(help.isVisible());
+
+  // One left maximized comes back maximized.
+  FrmAbout& credits = quorvane::ShowCreditsWindow();
+  credits.showMaximized();
+  credits.setWindowState(credits.windowState() | Qt::WindowMinimized);
+  quorvane::ShowCreditsWindow();
+  QVERIFY(!credits.isMinimized());
+  QVERIFY(credits.isMaximized());
+}
+
+void InfoWindowsTest::bothWindowsAreModelessAndIndependent() {
+  FrmHelp& help = quorvane::ShowHelpWindow();
+  FrmAbout& credits = quorvane::ShowCreditsWindow();
+  QCOMPARE(help.windowModality(), Qt::NonModal);
+  QCOMPARE(credits.windowModality(), Qt::NonModal);
+  QVERIFY(help.isVisible() && credits.isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(&credits));
+  // Bringing the help window forward leaves the credits window alone.
+  quorvane::ShowHelpWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&help));
+  QVERIFY(credits.isVisible());
+  credits.close();
+  DeleteClosedWindows();
+  QCOMPARE(quorvane::ExistingHelpWindow(), &help);
+}
+
+QTEST_MAIN(InfoWindowsTest)
+#include "info_windows_test.moc"
