@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ struct DmsCase {
   double expected;
 };
 
+void PrintTo(const DmsCase& c, std::ostream* os) { *os << c.name; }
+
 class DmsToDecimalTable : public ::testing::TestWithParam<DmsCase> {};
 
 TEST_P(DmsToDecimalTable, GivesSignedDegrees) {
@@ -109,6 +112,8 @@ struct ToDecimalCase {
   bool patterned;
   const char* dd;
 };
+
+void PrintTo(const ToDecimalCase& c, std::ostream* os) { *os << c.name; }
 
 class DmsFieldsToDecimalTable : public ::testing::TestWithParam<ToDecimalCase> {};
 
@@ -165,6 +170,8 @@ struct SplitCase {
   const char* dd_before;
   const char* dd, *deg, *min, *sec;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class DecimalToDmsFieldsTable : public ::testing::TestWithParam<SplitCase> {};
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ class Commands {
  private:
   MessagesIntoEvents messages_;
 };
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandTable : public ::testing::TestWithParam<CommandCase> {};
 
@@ -277,6 +280,8 @@ struct ParameterUse {
   Trigger trigger;
   int reads;
 };
+
+void PrintTo(const ParameterUse& c, std::ostream* os) { *os << c.name; }
 
 class ParametersFetched : public ::testing::TestWithParam<ParameterUse> {};
 

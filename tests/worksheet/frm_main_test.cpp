@@ -1,0 +1,767 @@
+// The worksheet window driven as a user drives it: real key presses in real
+// fields, real focus changes, mouse clicks on the options and pictures, the
+// menus and their shortcuts. Grid values are the worked examples of the
+// default parameters (Clarke 1866, UTM zone with central meridian -117).
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "frm_main.hpp"
+#include "rule_line.hpp"
+#include "twips.hpp"
+#include "worksheet_test_support.hpp"
+
+using quorvane::GeographicView;
+using quorvane::testing::BoxRecorder;
+using quorvane::testing::TypeInto;
+using quorvane::ui::TwipsPoint;
+using quorvane::ui::TwipsRect;
+using quorvane::ui::TwipsSize;
+
+namespace {
+
+const QString kWarning = QString::fromUtf8("Warning...Longitude is more than 3\u00B0 from the Central Meridian");
+
+// Field texts in the order TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDeg,
+// TxtLonMin, TxtLonSec; the same for decimal degrees and grid.
+using DmsTexts = QStringList;
+
+}  // namespace
+
+class FrmMainTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FrmMain* w = nullptr;
+  BoxRecorder* boxes = nullptr;
+
+  QLineEdit* Field(const QString& name) const { return w->findChild<QLineEdit*>(name); }
+  QList<QLineEdit*> DmsFields() const {
+    return {w->TxtLatDeg, w->TxtLatMin, w->TxtLatSec, w->TxtLonDeg, w->TxtLonMin, w->TxtLonSec};
+  }
+  QStringList DmsTextsShown() const {
+    QStringList texts;
+    for (QLineEdit* field : DmsFields()) texts << field->text();
+    return texts;
+  }
+  void TypeDms(const DmsTexts& texts) {
+    const QList<QLineEdit*> fields = DmsFields();
+    for (int i = 0; i < fields.size(); ++i) TypeInto(fields[i], texts.value(i));
+  }
+  void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  QWidget* Focused() const { return QApplication::focusWidget(); }
+
+ private slots:
+  void init() {
+    w = new FrmMain;
+    boxes = new BoxRecorder(w);
+    quorvane::ui::InstallMessages(boxes);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void cleanup() {
+    quorvane::ui::InstallMessages(nullptr);
+    delete w;
+    w = nullptr;
+    delete boxes;
+    boxes = nullptr;
+    quorvane::testing::DestroySecondaryWindows();
+  }
+
+  // --- Start --------------------------------------------------------------
+
+  void startsInTheDmsViewWithEveryFieldEmpty() {
+    QCOMPARE(w->windowTitle(), QString("Quorvane Worksheet"));
+    QVERIFY(w->Option1->isChecked());
+    QVERIFY(!w->Option2->isChecked());
+    for (QLineEdit* field : DmsFields()) QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
+    QVERIFY(!w->TxtLatDD->isVisible());
+    QVERIFY(!w->TxtLonDD->isVisible());
+    for (QLineEdit* field : w->findChildren<QLineEdit*>())
+      QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    QCOMPARE(Focused(), w->TxtLatDeg);
+    QVERIFY(w->Label8->isEnabled());
+    QVERIFY(!w->Label7->isEnabled());
+    QVERIFY(w->MnuSave->isCheckable());
+    QVERIFY(!w->MnuSave->isChecked());
+    // Nothing but the worksheet is created at start.
+    QVERIFY(!quorvane::ExistingParameterWindow());
+    QVERIFY(!quorvane::ExistingHelpWindow());
+    QVERIFY(!quorvane::ExistingCreditsWindow());
+  }
+
+  void hasItsDesignFrameAndSize() {
+    QCOMPARE(w->centralWidget()->size(), TwipsSize(5772, 2448));
+    QCOMPARE(w->frameGeometry().topLeft(), TwipsPoint(1032, 2868));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!w->windowIcon().isNull());
+  }
+
+  void commentRowIsOutOfSight() {
+    const int client_height = w->centralWidget()->height();
+    for (QWidget* control : {static_cast<QWidget*>(w->Label5), static_cast<QWidget*>(w->TxtComments),
+                             static_cast<QWidget*>(w->Command1)})
+      QVERIFY2(control->geometry().top() >= client_height, qPrintable(control->objectName()));
+    QCOMPARE(w->Command1->text(), QString("&Save Point"));
+    QVERIFY(!w->Command1->isEnabled());
+  }
+
+  void outerHeightBringsTheCommentRowIntoView() {
+    // The offscreen platform draws no frame (no title bar), so there the
+    // outer height is the menu bar and the client area alone; under a window
+    // manager the title bar takes its share of the same outer height.
+    const QPoint place = w->frameGeometry().topLeft();
+    w->SetOuterHeightTwips(3500);
+    QCOMPARE(w->frameGeometry().height(), quorvane::ui::TwipsToPixels(3500));
+    QVERIFY(w->Command1->geometry().bottom() < w->centralWidget()->height());
+    w->SetOuterHeightTwips(3000);
+    QCOMPARE(w->frameGeometry().height(), quorvane::ui::TwipsToPixels(3000));
+    QCOMPARE(w->width(), TwipsSize(5772, 0).width());
+    QCOMPARE(w->frameGeometry().topLeft(), place);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+  }
+
+  // --- Layout -------------------------------------------------------------
+
+  void controlsAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("twips");  // left, top, width, height
+    const QString client = "ClientArea";
+    QTest::newRow("TxtLatDeg") << "TxtLatDeg" << client << QRect(840, 600, 492, 288);
+    QTest::newRow("TxtLatMin") << "TxtLatMin" << client << QRect(1440, 600, 492, 288);
+    QTest::newRow("TxtLatSec") << "TxtLatSec" << client << QRect(2040, 600, 612, 288);
+    QTest::newRow("TxtLatDD") << "TxtLatDD" << client << QRect(840, 600, 1812, 288);
+    QTest::newRow("TxtLonDeg") << "TxtLonDeg" << client << QRect(3840, 600, 492, 288);
+    QTest::newRow("TxtLonMin") << "TxtLonMin" << client << QRect(4440, 600, 492, 288);
+    QTest::newRow("TxtLonSec") << "TxtLonSec" << client << QRect(5040, 600, 612, 288);
+    QTest::newRow("TxtLonDD") << "TxtLonDD" << client << QRect(3840, 600, 1812, 288);
+    QTest::newRow("Frame1") << "Frame1" << client << QRect(1680, 960, 2652, 612);
+    QTest::newRow("Image3") << "Image3" << "Frame1" << QRect(120, 240, 264, 264);
+    QTest::newRow("Image4") << "Image4" << "Frame1" << QRect(1320, 240, 252, 252);
+    QTest::newRow("Option1") << "Option1" << client << QRect(120, 1200, 852, 252);
+    QTest::newRow("Option2") << "Option2" << client << QRect(840, 1200, 612, 252);
+    QTest::newRow("Image1") << "Image1" << client << QRect(5040, 1200, 384, 384);
+    QTest::newRow("TxtX") << "TxtX" << client << QRect(840, 2040, 1812, 288);
+    QTest::newRow("Label4") << "Label4" << client << QRect(3240, 2040, 612, 252);
+    QTest::newRow("TxtY") << "TxtY" << client << QRect(3840, 2040, 1812, 288);
+    QTest::newRow("Label5") << "Label5" << client << QRect(1080, 2520, 732, 252);
+    QTest::newRow("TxtComments") << "TxtComments" << client << QRect(1920, 2520, 1812, 288);
+    QTest::newRow("Command1") << "Command1" << client << QRect(4080, 2520, 1452, 372);
+    // Labels sized to their texts: only their top-left corner is designed.
+    QTest::newRow("Label9") << "Label9" << client << QRect(0, 0, 0, 0);
+    QTest::newRow("Label1") << "Label1" << client << QRect(120, 600, 0, 0);
+    QTest::newRow("Label2") << "Label2" << client << QRect(3000, 600, 0, 0);
+    QTest::newRow("Label7") << "Label7" << "Frame1" << QRect(480, 240, 0, 0);
+    QTest::newRow("Label8") << "Label8" << "Frame1" << QRect(1680, 240, 0, 0);
+    QTest::newRow("Label3") << "Label3" << client << QRect(120, 2040, 0, 0);
+  }
+
+  void controlsAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, twips);
+    QWidget* control = w->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    if (twips.width() == 0) {
+      QCOMPARE(control->pos(), TwipsPoint(twips.left(), twips.top()));
+      QVERIFY(!control->size().isEmpty());
+    } else {
+      QCOMPARE(control->geometry(), TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    }
+  }
+
+  void labelsEndBeforeTheControlToTheirRight_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Latitude") << "Label1" << "TxtLatDeg";
+    QTest::newRow("Longitude") << "Label2" << "TxtLonDeg";
+    QTest::newRow("XY to Geo") << "Label7" << "Image4";
+    QTest::newRow("X UTM") << "Label3" << "TxtX";
+  }
+
+  void labelsEndBeforeTheControlToTheirRight() {
+    QFETCH(QString, label);
+    QFETCH(QString, next);
+    auto* text = w->findChild<QLabel*>(label);
+    QVERIFY(text->geometry().right() < w->findChild<QWidget*>(next)->geometry().left());
+  }
+
+  void captionsAndLines() {
+    QCOMPARE(w->Label9->text(), QString("Quorvane Worksheet"));
+    QCOMPARE(w->Label1->text(), QString("Latitude"));
+    QCOMPARE(w->Label2->text(), QString("Longitude"));
+    QCOMPARE(w->Frame1->title(), QString("Update"));
+    QCOMPARE(w->Label7->text(), QString("XY to Geo"));
+    QCOMPARE(w->Label8->text(), QString("Geo to XY"));
+    QCOMPARE(w->Option1->text(), QString("DMS"));
+    QCOMPARE(w->Option2->text(), QString("DD"));
+    QCOMPARE(w->Label3->text(), QString("X UTM"));
+    QCOMPARE(w->Label4->text(), QString("Y UTM"));
+    QCOMPARE(w->Label5->text(), QString("Comment"));
+    QVERIFY(w->Label9->font().bold());
+    QCOMPARE(w->Label9->font().pointSize(), 12);
+    QCOMPARE(w->Line1->geometry(), QRect(TwipsPoint(3720, 240), TwipsPoint(5760, 240) + QPoint(-1, 1)));
+    QCOMPARE(w->Line2->geometry().topLeft(), TwipsPoint(0, 0));
+    QCOMPARE(w->Line3->geometry().topLeft(), TwipsPoint(120, 1800));
+    QCOMPARE(w->Line3->geometry().right() + 1, TwipsPoint(5640, 0).x());
+  }
+
+  void decimalFieldsLieExactlyOverTheirDmsFields() {
+    const QList<QList<QLineEdit*>> axes = {{w->TxtLatDD, w->TxtLatDeg, w->TxtLatSec},
+                                           {w->TxtLonDD, w->TxtLonDeg, w->TxtLonSec}};
+    for (const QList<QLineEdit*>& axis : axes) {
+      const QRect dd = axis[0]->geometry();
+      QCOMPARE(dd.left(), axis[1]->geometry().left());
+      QCOMPARE(dd.top(), axis[1]->geometry().top());
+      QCOMPARE(dd.height(), axis[1]->geometry().height());
+      QCOMPARE(dd.right(), axis[2]->geometry().right());
+    }
+  }
+
+  void picturesNeverTakeTheFocus() {
+    for (quorvane::ClickablePicture* picture : {w->Image1, w->Image3, w->Image4}) {
+      QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+      QVERIFY(!picture->HasBorder());
+      QVERIFY(!picture->Picture().isNull());
+    }
+  }
+
+  void globeIsBlueWithGreenLand() {
+    const QImage globe = w->Image1->grab().toImage();
+    int blue = 0, green = 0;
+    for (int y = 0; y < globe.height(); ++y)
+      for (int x = 0; x < globe.width(); ++x) {
+        const QColor c = globe.pixelColor(x, y);
+        if (c.blue() > c.red() + 60 && c.blue() > c.green() + 20) ++blue;
+        if (c.green() > c.red() + 40 && c.green() > c.blue() + 40) ++green;
+      }
+    const int all = globe.width() * globe.height();
+    QVERIFY2(blue > all / 5, qPrintable(QString("blue %1 of %2").arg(blue).arg(all)));
+    QVERIFY2(green > all / 10, qPrintable(QString("green %1 of %2").arg(green).arg(all)));
+  }
+
+  void trianglesPointTheirWay() {
+    // The middle column of the picture: dark near the apex, grey at the base's far side.
+    for (auto [picture, apex_at_top] : {std::pair{w->Image3, true}, std::pair{w->Image4, false}}) {
+      const QImage face = picture->Picture().toImage();
+      const int mid = face.width() / 2;
+      const QColor near_top = face.pixelColor(mid, face.height() * 12 / 32);
+      const QColor at_top = face.pixelColor(face.width() * 9 / 32, face.height() * 11 / 32);
+      QVERIFY(near_top.lightness() < 60);
+      // Beside the apex is the grey face; beside the base, the triangle.
+      QCOMPARE(at_top.lightness() < 60, !apex_at_top);
+    }
+  }
+
+  // --- Tab order and hints --------------------------------------------------
+
+  void tabOrderSkipsHiddenFields_data() {
+    QTest::addColumn<bool>("decimalView");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("reached");
+    QTest::newRow("dms_view") << false << "TxtLatDeg"
+                              << QStringList{"TxtLatMin", "TxtLatSec", "TxtLonDeg", "TxtLonMin",
+                                             "TxtLonSec", "TxtX", "TxtY", "Option1"};
+    QTest::newRow("dd_view") << true << "TxtX"
+                             << QStringList{"TxtY", "Option2", "TxtLatDD", "TxtLonDD",
+                                            "TxtComments", "TxtX"};
+  }
+
+  void tabOrderSkipsHiddenFields() {
+    QFETCH(bool, decimalView);
+    QFETCH(QString, start);
+    QFETCH(QStringList, reached);
+    if (decimalView) Click(w->Option2);
+    Field(start)->setFocus(Qt::MouseFocusReason);
+    for (const QString& name : reached) {
+      QTest::keyClick(Focused(), Qt::Key_Tab);
+      QCOMPARE(Focused()->objectName(), name);
+    }
+  }
+
+  void tabFromLongitudeSecondsFlipsTheHints() {
+    QTest::mouseClick(w->TxtLonSec, Qt::LeftButton);
+    QVERIFY(w->Label8->isEnabled());
+    QTest::keyClick(w->TxtLonSec, Qt::Key_Tab);
+    QCOMPARE(Focused(), w->TxtX);
+    QVERIFY(w->Label7->isEnabled());
+    QVERIFY(!w->Label8->isEnabled());
+  }
+
+  void hintsFollowTheFocus_data() {
+    QTest::addColumn<bool>("decimalView");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("xyToGeoEnabled");
+    for (const char* grid : {"TxtX", "TxtY"}) QTest::newRow(grid) << false << "TxtLatMin" << grid << true;
+    for (const char* dms : {"TxtLatDeg", "TxtLatMin", "TxtLatSec", "TxtLonDeg", "TxtLonMin", "TxtLonSec"})
+      QTest::newRow(dms) << false << "TxtX" << dms << false;
+    for (const char* dd : {"TxtLatDD", "TxtLonDD"}) QTest::newRow(dd) << true << "TxtY" << dd << false;
+    // The comment and the options leave the hints as they were.
+    QTest::newRow("comment_after_grid") << false << "TxtX" << "TxtComments" << true;
+    QTest::newRow("comment_after_dms") << false << "TxtLatSec" << "TxtComments" << false;
+    QTest::newRow("option_after_grid") << false << "TxtY" << "Option1" << true;
+    QTest::newRow("option_after_dd") << true << "TxtLonDD" << "Option2" << false;
+  }
+
+  void hintsFollowTheFocus() {
+    QFETCH(bool, decimalView);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, xyToGeoEnabled);
+    if (decimalView) Click(w->Option2);
+    QWidget* first = w->findChild<QWidget*>(from);
+    QWidget* second = w->findChild<QWidget*>(to);
+    Click(first);
+    QCOMPARE(Focused(), first);
+    // The comment row lies outside the client area until a file is open.
+    if (second == w->TxtComments)
+      second->setFocus(Qt::TabFocusReason);
+    else
+      Click(second);
+    QCOMPARE(Focused(), second);
+    QCOMPARE(w->Label7->isEnabled(), xyToGeoEnabled);
+    QCOMPARE(w->Label8->isEnabled(), !xyToGeoEnabled);
+  }
+
+  // --- The views ------------------------------------------------------------
+
+  void selectingDdWritesPatternedTexts_data() {
+    QTest::addColumn<DmsTexts>("dms");
+    QTest::addColumn<QString>("oldLatDD");
+    QTest::addColumn<QString>("oldLonDD");
+    QTest::addColumn<QString>("latDD");
+    QTest::addColumn<QString>("lonDD");
+    QTest::newRow("latitude_only_longitude_kept")
+        << DmsTexts{"45", "30", "", "", "", ""} << "" << "old" << "45.500000" << "old";
+    QTest::newRow("longitude_west")
+        << DmsTexts{"", "", "", "-117", "7", "30"} << "old" << "" << "old" << "-117.125000";
+    QTest::newRow("both_with_leading_zeros")
+        << DmsTexts{"-5", "30", "", "5", "30", "0"} << "" << "" << "-05.500000" << "005.500000";
+    QTest::newRow("blank_degrees_are_not_empty")
+        << DmsTexts{" ", "30", "", "", "", ""} << "" << "" << "00.500000" << "";
+  }
+
+  void selectingDdWritesPatternedTexts() {
+    QFETCH(DmsTexts, dms);
+    QFETCH(QString, oldLatDD);
+    QFETCH(QString, oldLonDD);
+    QFETCH(QString, latDD);
+    QFETCH(QString, lonDD);
+    w->TxtLatDD->setText(oldLatDD);
+    w->TxtLonDD->setText(oldLonDD);
+    TypeDms(dms);
+    Click(w->Option2);
+    QVERIFY(w->Option2->isChecked());
+    QVERIFY(!w->Option1->isChecked());
+    QVERIFY(w->TxtLatDD->isVisible());
+    QVERIFY(w->TxtLonDD->isVisible());
+    for (QLineEdit* field : DmsFields()) QVERIFY(!field->isVisible());
+    QCOMPARE(w->TxtLatDD->text(), latDD);
+    QCOMPARE(w->TxtLonDD->text(), lonDD);
+    QCOMPARE(DmsTextsShown(), dms);
+    QVERIFY(boxes->texts.isEmpty());
+  }
+
+  void selectingDmsSplitsBothAxes_data() {
+    QTest::addColumn<QString>("latDD");
+    QTest::addColumn<QString>("lonDD");
+    QTest::addColumn<DmsTexts>("dms");
+    QTest::addColumn<QString>("latAfter");
+    QTest::addColumn<QString>("lonAfter");
+    QTest::newRow("south_and_east") << "-33.5" << "151.25"
+                                    << DmsTexts{"-33", "30", "00.00", "151", "15", "00.00"}
+                                    << "-33.5" << "151.25";
+    QTest::newRow("seconds_round_to_sixty") << "12.7" << "-117.123457"
+                                            << DmsTexts{"12", "41", "60.00", "-117", "07", "24.45"}
+                                            << "12.7" << "-117.123457";
+    QTest::newRow("below_a_degree_keeps_sign") << "-0.5" << "0"
+                                               << DmsTexts{"-0", "30", "00.00", "0", "00", "00.00"}
+                                               << "-0.5" << "0";
+    // An axis without a number keeps its DMS texts, and nothing is said.
+    QTest::newRow("empty_latitude_kept") << "" << "151.25"
+                                         << DmsTexts{"1", "2", "3", "151", "15", "00.00"} << ""
+                                         << "151.25";
+    QTest::newRow("letters_kept") << "north" << "east"
+                                  << DmsTexts{"1", "2", "3", "4", "5", "6"} << "north" << "east";
+  }
+
+  void selectingDmsSplitsBothAxes() {
+    QFETCH(QString, latDD);
+    QFETCH(QString, lonDD);
+    QFETCH(DmsTexts, dms);
+    QFETCH(QString, latAfter);
+    QFETCH(QString, lonAfter);
+    TypeDms({"1", "2", "3", "4", "5", "6"});
+    Click(w->Option2);
+    TypeInto(w->TxtLatDD, latDD);
+    TypeInto(w->TxtLonDD, lonDD);
+    Click(w->Option1);
+    QVERIFY(w->Option1->isChecked());
+    for (QLineEdit* field : DmsFields()) QVERIFY(field->isVisible());
+    QVERIFY(!w->TxtLatDD->isVisible());
+    QVERIFY(!w->TxtLonDD->isVisible());
+    QCOMPARE(DmsTextsShown(), dms);
+    QCOMPARE(w->TxtLatDD->text(), latAfter);
+    QCOMPARE(w->TxtLonDD->text(), lonAfter);
+    QVERIFY(boxes->texts.isEmpty());
+  }
+
+  void choosingTheShownViewRepeatsNothing() {
+    TypeDms({"10", "20", "30", "", "", ""});
+    w->TxtLatDD->setText("49.5");
+    Click(w->Option1);
+    QCOMPARE(DmsTextsShown(), (DmsTexts{"10", "20", "30", "", "", ""}));
+    Click(w->Option2);
+    QCOMPARE(w->TxtLatDD->text(), QString("10.341667"));
+    TypeInto(w->TxtLatDD, "1.5");
+    Click(w->Option2);
+    QCOMPARE(w->TxtLatDD->text(), QString("1.5"));
+  }
+
+  // --- Conversions from the keyboard ------------------------------------------
+
+  void enterKeys_data() {
+    QTest::addColumn<bool>("decimalView");
+    QTest::addColumn<DmsTexts>("dms");
+    QTest::addColumn<QStringList>("decimal");  // TxtLatDD, TxtLonDD typed in the DD view
+    QTest::addColumn<QStringList>("grid");     // TxtX, TxtY
+    QTest::addColumn<QString>("keyIn");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("decimalAfter");
+    QTest::addColumn<QStringList>("gridAfter");
+    QTest::addColumn<QStringList>("messages");
+    const DmsTexts point{"49", "30", "", "-115", "30", "0"};
+    const QStringList on_grid{"608612.97", "5483903.05"};
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+    QTest::newRow("enter_in_latitude_seconds")
+        << false << point << QStringList{} << QStringList{"", ""} << "TxtLatSec" << int(Qt::Key_Return)
+        << none << QStringList{"49.5", "-115.5"} << on_grid << QStringList{};
+    QTest::newRow("keypad_enter_in_longitude_degrees")
+        << false << point << QStringList{} << QStringList{"", ""} << "TxtLonDeg" << int(Qt::Key_Enter)
+        << int(Qt::KeypadModifier) << QStringList{"49.5", "-115.5"} << on_grid << QStringList{};
+    QTest::newRow("ctrl_enter_in_dms_field_does_nothing")
+        << false << point << QStringList{} << QStringList{"", ""} << "TxtLatSec" << int(Qt::Key_Return)
+        << ctrl << QStringList{"", ""} << QStringList{"", ""} << QStringList{};
+    QTest::newRow("ctrl_enter_in_decimal_field_converts")
+        << true << DmsTexts{} << QStringList{"49.5", "-115.5"} << QStringList{"", ""} << "TxtLatDD"
+        << int(Qt::Key_Return) << ctrl << QStringList{"49.5", "-115.5"} << on_grid << QStringList{};
+    QTest::newRow("enter_in_x_without_y")
+        << false << DmsTexts{} << QStringList{} << QStringList{"608612.97", ""} << "TxtX"
+        << int(Qt::Key_Return) << none << QStringList{"", ""} << QStringList{"608612.97", ""}
+        << QStringList{"Please Enter a Y value"};
+    QTest::newRow("enter_in_y_both_empty")
+        << false << DmsTexts{} << QStringList{} << QStringList{"", ""} << "TxtY" << int(Qt::Key_Return)
+        << none << QStringList{"", ""} << QStringList{"", ""} << QStringList{"Please Enter a X value"};
+    QTest::newRow("ctrl_enter_in_y_converts")
+        << false << DmsTexts{} << QStringList{} << on_grid << "TxtY" << int(Qt::Key_Return) << ctrl
+        << QStringList{"49.5", "-115.5"} << on_grid << QStringList{};
+    QTest::newRow("far_from_central_meridian_warns")
+        << false << DmsTexts{"52", "", "", "-121", "", ""} << QStringList{} << QStringList{"", ""}
+        << "TxtLonSec" << int(Qt::Key_Return) << none << QStringList{"52", "-121"}
+        << QStringList{"225442.39", "5768377.71"} << QStringList{kWarning};
+  }
+
+  void enterKeys() {
+    QFETCH(bool, decimalView);
+    QFETCH(DmsTexts, dms);
+    QFETCH(QStringList, decimal);
+    QFETCH(QStringList, grid);
+    QFETCH(QString, keyIn);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, decimalAfter);
+    QFETCH(QStringList, gridAfter);
+    QFETCH(QStringList, messages);
+    if (!dms.isEmpty()) TypeDms(dms);
+    if (decimalView) Click(w->Option2);
+    if (!decimal.isEmpty()) {
+      TypeInto(w->TxtLatDD, decimal[0]);
+      TypeInto(w->TxtLonDD, decimal[1]);
+    }
+    TypeInto(w->TxtX, grid[0]);
+    TypeInto(w->TxtY, grid[1]);
+    QLineEdit* field = Field(keyIn);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QStringList({w->TxtLatDD->text(), w->TxtLonDD->text()}), decimalAfter);
+    QCOMPARE(QStringList({w->TxtX->text(), w->TxtY->text()}), gridAfter);
+    QCOMPARE(boxes->texts, messages);
+    // The focus stays in the field, also after a message.
+    QCOMPARE(Focused(), field);
+  }
+
+  void enterInLatitudeUsesTheOldLongitudeText() {
+    TypeDms({"-33", "45", "", "-115", "30", ""});
+    QTest::keyClick(w->TxtLonMin, Qt::Key_Return);
+    QCOMPARE(w->TxtLonDD->text(), QString("-115.5"));
+    TypeInto(w->TxtLonDeg, "");
+    TypeInto(w->TxtLatDeg, "49");
+    TypeInto(w->TxtLatMin, "30");
+    QTest::keyClick(w->TxtLatDeg, Qt::Key_Return);
+    QCOMPARE(w->TxtLatDD->text(), QString("49.5"));
+    QCOMPARE(w->TxtLonDD->text(), QString("-115.5"));
+    QCOMPARE(w->TxtX->text(), QString("608612.97"));
+    QCOMPARE(w->TxtY->text(), QString("5483903.05"));
+  }
+
+  void enterInGridFieldShowsTheDdViewAndSplits() {
+    TypeDms({"10", "20", "30", "-117", "7", "30"});
+    TypeInto(w->TxtX, "754741.51");
+    TypeInto(w->TxtY, "-3737641.36");
+    QTest::keyClick(w->TxtY, Qt::Key_Return);
+    QVERIFY(w->Option2->isChecked());
+    QVERIFY(w->TxtLatDD->isVisible());
+    QCOMPARE(w->TxtLatDD->text(), QString("-33.75"));
+    QCOMPARE(w->TxtLonDD->text(), QString("-114.25"));
+    QCOMPARE(DmsTextsShown(), (DmsTexts{"-33", "45", "00.00", "-114", "15", "00.00"}));
+    QCOMPARE(Focused(), w->TxtY);
+    QVERIFY(w->Label7->isEnabled());
+  }
+
+  // --- The pictures ------------------------------------------------------------
+
+  void xyToGeoInTheDmsViewReplacesTheOldPoint() {
+    TypeDms({"10", "20", "30", "-117", "7", "30"});
+    TypeInto(w->TxtX, "608612.97");
+    TypeInto(w->TxtY, "5483903.05");
+    Click(w->Image3);
+    QVERIFY(w->Option2->isChecked());
+    QVERIFY(!w->TxtLatDeg->isVisible());
+    QCOMPARE(w->TxtLatDD->text(), QString("49.5"));
+    QCOMPARE(w->TxtLonDD->text(), QString("-115.5"));
+    QCOMPARE(DmsTextsShown(), (DmsTexts{"49", "30", "00.00", "-115", "30", "00.00"}));
+    QVERIFY(!w->Image3->HasBorder());
+    QVERIFY(boxes->texts.isEmpty());
+  }
+
+  void globeThenDmsSplitsThePatternTexts() {
+    TypeDms({"1", "2", "3", "4", "5", "6"});
+    TypeInto(w->TxtX, "608612.97");
+    TypeInto(w->TxtY, "5483903.05");
+    Click(w->Image1);
+    QVERIFY(w->Option2->isChecked());
+    QCOMPARE(w->TxtLatDD->text(), QString("49.500000"));
+    QCOMPARE(w->TxtLonDD->text(), QString("-115.500000"));
+    QCOMPARE(DmsTextsShown(), (DmsTexts{"1", "2", "3", "4", "5", "6"}));
+    Click(w->Option1);
+    QCOMPARE(DmsTextsShown(), (DmsTexts{"49", "30", "00.00", "-115", "30", "00.00"}));
+    QCOMPARE(w->TxtLatDD->text(), QString("49.5"));
+    QCOMPARE(w->TxtLonDD->text(), QString("-115.5"));
+  }
+
+  void geoToXyConvertsTheDmsFieldsInEitherView() {
+    TypeDms({"49", "30", "", "-115", "30", ""});
+    Click(w->Option2);
+    TypeInto(w->TxtLatDD, "1");
+    Click(w->Image4);
+    QCOMPARE(w->TxtLatDD->text(), QString("49.500000"));
+    QCOMPARE(w->TxtLonDD->text(), QString("-115.500000"));
+    QCOMPARE(w->TxtX->text(), QString("608612.97"));
+    QCOMPARE(w->TxtY->text(), QString("5483903.05"));
+    QVERIFY(w->Option2->isChecked());
+  }
+
+  void pictureBorderIsOnWhileTheWarningIsOpen() {
+    TypeDms({"52", "", "", "-121", "", ""});
+    Click(w->Image4);
+    QCOMPARE(boxes->texts, QStringList{kWarning});
+    QCOMPARE(boxes->borders_while_open, QStringList{"Image4"});
+    QVERIFY(!w->Image4->HasBorder());
+    QCOMPARE(w->TxtX->text(), QString("225442.39"));
+    QCOMPARE(w->TxtY->text(), QString("5768377.71"));
+  }
+
+  void clickingAPictureMovesNoFocus_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<bool>("xyToGeoEnabled");
+    QTest::newRow("grid_field_geo_to_xy") << "TxtX" << "Image4" << "TxtX" << true;
+    QTest::newRow("grid_field_globe") << "TxtY" << "Image1" << "TxtY" << true;
+    QTest::newRow("dms_field_xy_to_geo_nothing_to_do") << "TxtLonMin" << "Image3" << "TxtLonMin" << false;
+    // The view change hides the field: its decimal-degree field takes over.
+    QTest::newRow("dms_field_hidden_by_globe") << "TxtLatSec" << "Image1" << "TxtLatDD" << false;
+    QTest::newRow("longitude_hidden_by_xy_to_geo") << "TxtLonDeg" << "Image3" << "TxtLonDD" << false;
+  }
+
+  void clickingAPictureMovesNoFocus() {
+    QFETCH(QString, focus);
+    QFETCH(QString, picture);
+    QFETCH(QString, focusAfter);
+    QFETCH(bool, xyToGeoEnabled);
+    if (picture != "Image4" && focusAfter != focus) {
+      TypeInto(w->TxtX, "608612.97");
+      TypeInto(w->TxtY, "5483903.05");
+    }
+    if (picture == "Image1" && focus == "TxtY") {
+      TypeInto(w->TxtX, "608612.97");
+      TypeInto(w->TxtY, "5483903.05");
+    }
+    Click(Field(focus));
+    Click(w->findChild<QWidget*>(picture));
+    QCOMPARE(Focused()->objectName(), focusAfter);
+    QCOMPARE(w->Label7->isEnabled(), xyToGeoEnabled);
+    QCOMPARE(w->Label8->isEnabled(), !xyToGeoEnabled);
+  }
+
+  void roundTripFromTheKeyboard_data() {
+    QTest::addColumn<DmsTexts>("dms");
+    QTest::addColumn<QStringList>("grid");
+    QTest::addColumn<QStringList>("sixDecimals");
+    QTest::newRow("north_west") << DmsTexts{"49", "30", "0", "-115", "30", "0"}
+                                << QStringList{"608612.97", "5483903.05"}
+                                << QStringList{"49.500000", "-115.500000"};
+    QTest::newRow("south_west") << DmsTexts{"-33", "45", "0", "-114", "15", "0"}
+                                << QStringList{"754741.51", "-3737641.36"}
+                                << QStringList{"-33.750000", "-114.250000"};
+  }
+
+  void roundTripFromTheKeyboard() {
+    QFETCH(DmsTexts, dms);
+    QFETCH(QStringList, grid);
+    QFETCH(QStringList, sixDecimals);
+    // Typed field by field with Tab, as a user does.
+    QTest::mouseClick(w->TxtLatDeg, Qt::LeftButton);
+    for (const QString& text : dms) {
+      QTest::keyClicks(Focused(), text);
+      QTest::keyClick(Focused(), Qt::Key_Tab);
+    }
+    QCOMPARE(Focused(), w->TxtX);
+    Click(w->Image4);
+    QCOMPARE(QStringList({w->TxtLatDD->text(), w->TxtLonDD->text()}), sixDecimals);
+    QCOMPARE(QStringList({w->TxtX->text(), w->TxtY->text()}), grid);
+    TypeInto(w->TxtLatDD, "");
+    TypeInto(w->TxtLonDD, "");
+    Click(w->Image1);
+    QCOMPARE(QStringList({w->TxtLatDD->text(), w->TxtLonDD->text()}), sixDecimals);
+    QTest::keyClick(w->TxtX, Qt::Key_Return);
+    QCOMPARE(DmsTextsShown(), (DmsTexts{dms[0], dms[1], "00.00", dms[3], dms[4], "00.00"}));
+  }
+
+  // --- Menus ---------------------------------------------------------------------
+
+  void menusWithAccessKeysAndShortcuts() {
+    const QList<QAction*> bar = w->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->text(), QString("&File"));
+    QCOMPARE(bar[1]->text(), QString("&Options"));
+    QCOMPARE(bar[2]->text(), QString("Help"));
+    QCOMPARE(w->MnuFile->actions(), (QList<QAction*>{w->MnuSave, w->MnuExit}));
+    QCOMPARE(w->MnuSave->text(), QString("Save Points"));
+    QVERIFY(w->MnuSave->shortcut().isEmpty());
+    QCOMPARE(w->MnuExit->text(), QString("E&xit"));
+    QCOMPARE(w->MnuExit->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(w->MnuOps->actions(), QList<QAction*>{w->MnuParm});
+    QCOMPARE(w->MnuParm->text(), QString("P&rojection Parameters"));
+    QCOMPARE(w->MnuParm->shortcut(), QKeySequence("Ctrl+R"));
+    QCOMPARE(w->MnuHelp->actions(), (QList<QAction*>{w->MnuHelpMe, w->MnuAbout}));
+    QCOMPARE(w->MnuHelpMe->text(), QString("Help Me!"));
+    QCOMPARE(w->MnuAbout->text(), QString("About..."));
+  }
+
+  void ctrlRShowsAndRestoresTheParametersWindow() {
+    QTest::keyClick(w->TxtLatDeg, Qt::Key_R, Qt::ControlModifier);
+    FrmParm* parameters = quorvane::ExistingParameterWindow();
+    QVERIFY(parameters);
+    QVERIFY(parameters->isVisible());
+    parameters->TxtCM->setText("-120");
+    parameters->showMinimized();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(Focused(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(quorvane::ExistingParameterWindow(), parameters);
+    QVERIFY(!parameters->isMinimized());
+    QCOMPARE(parameters->TxtCM->text(), QString("-120"));
+  }
+
+  void optionsMenuByAccessKeys() {
+    QTest::keyClick(w->TxtLatDeg, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(w->MnuOps->isVisible());
+    QTest::keyClick(w->MnuOps, Qt::Key_R);
+    QTRY_VERIFY(quorvane::ExistingParameterWindow() && quorvane::ExistingParameterWindow()->isVisible());
+  }
+
+  void helpMenuShowsHelpAndCredits() {
+    w->MnuHelpMe->trigger();
+    QVERIFY(quorvane::ExistingHelpWindow() && quorvane::ExistingHelpWindow()->isVisible());
+    w->MnuAbout->trigger();
+    QVERIFY(quorvane::ExistingCreditsWindow() && quorvane::ExistingCreditsWindow()->isVisible());
+    // Modeless: the worksheet still takes typing.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    TypeInto(w->TxtLatDeg, "12");
+    QCOMPARE(w->TxtLatDeg->text(), QString("12"));
+  }
+
+  void firstConversionCreatesTheParametersWindowHidden() {
+    TypeDms({"49", "30", "", "-115", "30", ""});
+    QVERIFY(!quorvane::ExistingParameterWindow());
+    QTest::keyClick(w->TxtLonMin, Qt::Key_Return);
+    QVERIFY(quorvane::ExistingParameterWindow());
+    QVERIFY(!quorvane::ExistingParameterWindow()->isVisible());
+  }
+
+  void editedParametersTakeEffectAtTheNextConversion() {
+    quorvane::ShowParameterWindow().TxtCM->setText("177");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    TypeDms({"-41", "15", "", "-178", "30", ""});
+    QTest::keyClick(w->TxtLatMin, Qt::Key_Return);
+    QCOMPARE(boxes->texts, QStringList{kWarning});
+    QCOMPARE(w->TxtX->text(), QString("877084.61"));
+    QCOMPARE(w->TxtY->text(), QString("-4576072.13"));
+  }
+
+  // --- Ending -------------------------------------------------------------------
+
+  void exitClosesEveryWindow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("ctrl_q") << "ctrl_q";
+    QTest::newRow("file_menu_by_access_keys") << "alt_f_x";
+    QTest::newRow("close_control") << "close";
+  }
+
+  void exitClosesEveryWindow() {
+    QFETCH(QString, how);
+    QSignalSpy closing(w, &FrmMain::closingOpenFiles);
+    // A parameters window created hidden by a conversion, and a help window.
+    TypeDms({"49", "30", "", "-115", "30", ""});
+    QTest::keyClick(w->TxtLonMin, Qt::Key_Return);
+    w->MnuHelpMe->trigger();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (how == "ctrl_q") {
+      QTest::keyClick(Focused(), Qt::Key_Q, Qt::ControlModifier);
+    } else if (how == "alt_f_x") {
+      QTest::keyClick(Focused(), Qt::Key_F, Qt::AltModifier);
+      QTRY_VERIFY(w->MnuFile->isVisible());
+      QTest::keyClick(w->MnuFile, Qt::Key_X);
+    } else {
+      w->close();
+    }
+    QTRY_VERIFY(!w->isVisible());
+    QCOMPARE(closing.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!quorvane::ExistingParameterWindow());
+    QVERIFY(!quorvane::ExistingHelpWindow());
+  }
+};
+
+QTEST_MAIN(FrmMainTest)
+#include "frm_main_test.moc"
