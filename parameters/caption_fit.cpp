@@ -16,8 +16,9 @@ bool EveryCaptionFits(const std::vector<CaptionRoom>& rooms) {
 
 QFont FitWindowFont(QWidget& window, const QFont& base, const std::vector<CaptionRoom>& rooms,
                     qreal smallest_points) {
+  // The window already shows `base`; it is set only when it has to change,
+  // so that a window whose captions fit keeps following the platform's font.
   QFont font = base;
-  window.setFont(font);
   if (EveryCaptionFits(rooms)) return font;
   // A font given in pixels is stepped in pixels; the usual point-sized
   // default in half points.

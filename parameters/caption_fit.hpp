@@ -21,9 +21,10 @@ struct CaptionRoom {
   int right;
 };
 
-// Sets on `window` the largest size of `base` (in half-point steps, never
-// below `smallest_points`) at which every control in `rooms` fits its room,
-// and returns it. Controls with a font of their own keep it.
+// Finds the largest size of `base`, the font `window` shows now, at which
+// every control in `rooms` fits its room (in half-point steps, never below
+// `smallest_points`), sets it on `window` when it is smaller than `base`, and
+// returns it. Controls with a font of their own keep it.
 QFont FitWindowFont(QWidget& window, const QFont& base, const std::vector<CaptionRoom>& rooms,
                     qreal smallest_points = 7.0);
 

@@ -113,6 +113,9 @@ void FrmParm::BuildSpheroidBox() {
   quorvane::parameters::FillSpheroidList(*CmbSpher);
   CmbSpher->setMaxVisibleItems(CmbSpher->count());  // the whole list, no scrolling
   connect(CmbSpher, &QComboBox::activated, this, &FrmParm::SelectSpheroid);
+  // A wheel turned while the pointer merely passes over the box would pick
+  // an entry and overwrite typed axes unseen; the box ignores it.
+  CmbSpher->installEventFilter(this);
 }
 
 void FrmParm::BuildFields() {
@@ -156,7 +159,6 @@ void FrmParm::BuildUnits() {
 void FrmParm::BuildSaveButton() {
   Command1 = Named(new QPushButton("&Save", this), "Command1");
   Command1->setGeometry(TwipsRect(120, 3240, 972, 372));
-  Command1->setAutoDefault(false);
   connect(Command1, &QPushButton::clicked, this, &FrmParm::Save);
 }
 
@@ -233,6 +235,14 @@ void FrmParm::closeEvent(QCloseEvent* event) {
   // just the same, so that no orphaned window with stale values remains.
   hide();
   deleteLater();
+}
+
+bool FrmParm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == CmbSpher && event->type() == QEvent::Wheel) {
+    event->ignore();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QLineEdit* FrmParm::FieldOf(Setting setting) const {

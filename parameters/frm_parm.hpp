@@ -4,9 +4,10 @@
 // takes effect at the next reading; the window validates nothing and shows
 // no message.
 //
-// Choosing an entry of the spheroid list (mouse in the drop-down list, arrow
-// keys or wheel in the box) writes that spheroid's axes; typing into the
-// box's text part only renames the spheroid. "&Save" minimizes the window;
+// Choosing an entry of the spheroid list (with the mouse in the drop-down
+// list or the arrow keys in the box) writes that spheroid's axes; typing
+// into the box's text part only renames the spheroid, and turning the mouse
+// wheel over the closed box does nothing. "&Save" minimizes the window;
 // the frame's close control destroys it with every edit.
 
 #include <QWidget>
@@ -68,6 +69,7 @@ class FrmParm : public QWidget, public quorvane::ParameterSource {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildHeading();

@@ -1,5 +1,6 @@
 #include "parameter_window.hpp"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "frm_parm.hpp"
@@ -13,10 +14,19 @@ namespace {
 // defaults.
 QPointer<FrmParm> parameter_window;
 
+// Qt deletes no top-level widget at exit, and a hidden window that nobody
+// closed would otherwise outlive the application object (and show up as a
+// leak). The routine runs first thing in the application's destructor, while
+// widgets can still be deleted.
+void DeleteParameterWindowAtExit() { delete parameter_window.data(); }
+
 }  // namespace
 
 FrmParm& GetParameterWindow() {
   if (!parameter_window) {
+    // Registered once for the application that owns the new window.
+    qRemovePostRoutine(DeleteParameterWindowAtExit);
+    qAddPostRoutine(DeleteParameterWindowAtExit);
     auto* window = new FrmParm;
     QObject::connect(window, &FrmParm::Closed, window, [window] {
       if (parameter_window == window) parameter_window.clear();

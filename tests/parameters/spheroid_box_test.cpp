@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "frm_parm.hpp"
 #include "parameter_window.hpp"
@@ -65,6 +66,7 @@ class TestSpheroidBox : public QObject {
   void choosingTheSameEntryAgainWritesAgain();
   void typingANameRunsNothing_data();
   void typingANameRunsNothing();
+  void wheelOverTheClosedBoxChangesNothing();
 };
 
 void TestSpheroidBox::createdWithTheDefaultNameAndNoEntrySelected() {
@@ -195,6 +197,21 @@ void TestSpheroidBox::typingANameRunsNothing() {
   QCOMPARE(window.TxtSemiMin->text(), QString("6356583.8"));
   QCOMPARE(OtherSettings(window), others);
   QCOMPARE(ListOf(window.CmbSpher), kExpectedList);
+}
+
+void TestSpheroidBox::wheelOverTheClosedBoxChangesNothing() {
+  FrmParm& window = ShowActiveParameterWindow();
+  TypeInto(window.TxtSemiMaj, "6378000");
+  const QPoint centre = window.CmbSpher->rect().center();
+  for (int turn : {-120, 120, -120}) {
+    QWheelEvent wheel(centre, window.CmbSpher->mapToGlobal(centre), QPoint(), QPoint(0, turn),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.CmbSpher, &wheel);
+  }
+  QCOMPARE(window.CmbSpher->currentIndex(), -1);
+  QCOMPARE(window.CmbSpher->currentText(), QString("Clarke 1866"));
+  QCOMPARE(window.TxtSemiMaj->text(), QString("6378000"));
+  QCOMPARE(window.TxtSemiMin->text(), QString("6356583.8"));
 }
 
 QTEST_MAIN(TestSpheroidBox)
