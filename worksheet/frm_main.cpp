@@ -199,6 +199,10 @@ void FrmMain::FitTextsToPlaces() {
                         {Label4, RoomPixels(3240, 3840)},
                         {Label5, RoomPixels(1080, 1920)}});
   for (QLabel* label : {Label1, Label2, Label7, Label8, Label3}) label->adjustSize();
+  // A label of fixed size grows to its text where the font needs it to,
+  // within the room just made sure of.
+  for (QLabel* label : {Label4, Label5})
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
 void FrmMain::BuildMenus() {

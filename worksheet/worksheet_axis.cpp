@@ -5,6 +5,17 @@
 #include "number_text.hpp"
 
 namespace quorvane {
+namespace {
+
+// Such a text has hundreds of digits; the message shows how it begins. Its
+// first characters are blanks, a sign and digits, so the cut never falls
+// inside a multi-byte character.
+std::string Shortened(const std::string& text) {
+  constexpr std::size_t kShown = 12;
+  return text.size() <= kShown ? text : text.substr(0, kShown) + "\u2026";
+}
+
+}  // namespace
 
 CoordinateField FieldOf(Axis axis, AxisFields::Part part) {
   using Part = AxisFields::Part;
@@ -29,7 +40,7 @@ std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis) {
                             Named{Part::Seconds, "seconds"}}) {
     const std::string text = fields.Text(FieldOf(axis, named.part));
     if (!std::isfinite(ReadLenient(text)))
-      return "The " + axis_name + " " + named.name + " \"" + text +
+      return "The " + axis_name + " " + named.name + " \"" + Shortened(text) +
              "\" is too large to compute with.";
   }
   return "The " + axis_name + " in degrees, minutes and seconds is too large to compute with.";

@@ -31,8 +31,9 @@ class WorksheetAxis : public AxisFields {
 };
 
 // Shown when DmsFieldsToDecimal refused the axis because a DMS text has more
-// digits than a double can hold; names that text, e.g.
-//   The Latitude degrees "1000...0" is too large to compute with.
+// digits than a double can hold; names that text by its first twelve
+// characters, e.g.
+//   The Latitude degrees "100000000000…" is too large to compute with.
 std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis);
 
 }  // namespace quorvane

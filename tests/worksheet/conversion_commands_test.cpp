@@ -268,8 +268,8 @@ TEST(DmsTooLarge, StopsTheCommandWithAMessage) {
   Commands commands({{F::LatDeg, "49"}, {F::LonDeg, huge}, {F::LonDD, "-115.5"}}, kDms);
   commands.Run(Key(F::LatDeg, kEnterCode));
   EXPECT_EQ(commands.worksheet.events,
-            (Events{"TxtLatDD=49",
-                    "message The Longitude degrees \"" + huge + "\" is too large to compute with."}));
+            (Events{"TxtLatDD=49", "message The Longitude degrees \"100000000000\u2026\" is too "
+                                   "large to compute with."}));
 }
 
 // The parameters are fetched only by a conversion that runs, so a command

@@ -139,48 +139,57 @@ class FrmMainTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("twips");  // left, top, width, height
+    QTest::addColumn<QString>("sizing");
     const QString client = "ClientArea";
-    QTest::newRow("TxtLatDeg") << "TxtLatDeg" << client << QRect(840, 600, 492, 288);
-    QTest::newRow("TxtLatMin") << "TxtLatMin" << client << QRect(1440, 600, 492, 288);
-    QTest::newRow("TxtLatSec") << "TxtLatSec" << client << QRect(2040, 600, 612, 288);
-    QTest::newRow("TxtLatDD") << "TxtLatDD" << client << QRect(840, 600, 1812, 288);
-    QTest::newRow("TxtLonDeg") << "TxtLonDeg" << client << QRect(3840, 600, 492, 288);
-    QTest::newRow("TxtLonMin") << "TxtLonMin" << client << QRect(4440, 600, 492, 288);
-    QTest::newRow("TxtLonSec") << "TxtLonSec" << client << QRect(5040, 600, 612, 288);
-    QTest::newRow("TxtLonDD") << "TxtLonDD" << client << QRect(3840, 600, 1812, 288);
-    QTest::newRow("Frame1") << "Frame1" << client << QRect(1680, 960, 2652, 612);
-    QTest::newRow("Image3") << "Image3" << "Frame1" << QRect(120, 240, 264, 264);
-    QTest::newRow("Image4") << "Image4" << "Frame1" << QRect(1320, 240, 252, 252);
-    QTest::newRow("Option1") << "Option1" << client << QRect(120, 1200, 852, 252);
-    QTest::newRow("Option2") << "Option2" << client << QRect(840, 1200, 612, 252);
-    QTest::newRow("Image1") << "Image1" << client << QRect(5040, 1200, 384, 384);
-    QTest::newRow("TxtX") << "TxtX" << client << QRect(840, 2040, 1812, 288);
-    QTest::newRow("Label4") << "Label4" << client << QRect(3240, 2040, 612, 252);
-    QTest::newRow("TxtY") << "TxtY" << client << QRect(3840, 2040, 1812, 288);
-    QTest::newRow("Label5") << "Label5" << client << QRect(1080, 2520, 732, 252);
-    QTest::newRow("TxtComments") << "TxtComments" << client << QRect(1920, 2520, 1812, 288);
-    QTest::newRow("Command1") << "Command1" << client << QRect(4080, 2520, 1452, 372);
-    // Labels sized to their texts: only their top-left corner is designed.
-    QTest::newRow("Label9") << "Label9" << client << QRect(0, 0, 0, 0);
-    QTest::newRow("Label1") << "Label1" << client << QRect(120, 600, 0, 0);
-    QTest::newRow("Label2") << "Label2" << client << QRect(3000, 600, 0, 0);
-    QTest::newRow("Label7") << "Label7" << "Frame1" << QRect(480, 240, 0, 0);
-    QTest::newRow("Label8") << "Label8" << "Frame1" << QRect(1680, 240, 0, 0);
-    QTest::newRow("Label3") << "Label3" << client << QRect(120, 2040, 0, 0);
+    QTest::newRow("TxtLatDeg") << "TxtLatDeg" << client << QRect(840, 600, 492, 288) << "fixed";
+    QTest::newRow("TxtLatMin") << "TxtLatMin" << client << QRect(1440, 600, 492, 288) << "fixed";
+    QTest::newRow("TxtLatSec") << "TxtLatSec" << client << QRect(2040, 600, 612, 288) << "fixed";
+    QTest::newRow("TxtLatDD") << "TxtLatDD" << client << QRect(840, 600, 1812, 288) << "fixed";
+    QTest::newRow("TxtLonDeg") << "TxtLonDeg" << client << QRect(3840, 600, 492, 288) << "fixed";
+    QTest::newRow("TxtLonMin") << "TxtLonMin" << client << QRect(4440, 600, 492, 288) << "fixed";
+    QTest::newRow("TxtLonSec") << "TxtLonSec" << client << QRect(5040, 600, 612, 288) << "fixed";
+    QTest::newRow("TxtLonDD") << "TxtLonDD" << client << QRect(3840, 600, 1812, 288) << "fixed";
+    QTest::newRow("Frame1") << "Frame1" << client << QRect(1680, 960, 2652, 612) << "fixed";
+    QTest::newRow("Image3") << "Image3" << "Frame1" << QRect(120, 240, 264, 264) << "fixed";
+    QTest::newRow("Image4") << "Image4" << "Frame1" << QRect(1320, 240, 252, 252) << "fixed";
+    QTest::newRow("Option1") << "Option1" << client << QRect(120, 1200, 852, 252) << "fixed";
+    QTest::newRow("Option2") << "Option2" << client << QRect(840, 1200, 612, 252) << "fixed";
+    QTest::newRow("Image1") << "Image1" << client << QRect(5040, 1200, 384, 384) << "fixed";
+    QTest::newRow("TxtX") << "TxtX" << client << QRect(840, 2040, 1812, 288) << "fixed";
+    QTest::newRow("TxtY") << "TxtY" << client << QRect(3840, 2040, 1812, 288) << "fixed";
+    QTest::newRow("TxtComments") << "TxtComments" << client << QRect(1920, 2520, 1812, 288) << "fixed";
+    QTest::newRow("Command1") << "Command1" << client << QRect(4080, 2520, 1452, 372) << "fixed";
+    // Labels sized to their texts: the design size is that of the design
+    // font, so only the top-left corner must match.
+    QTest::newRow("Label9") << "Label9" << client << QRect(0, 0, 3660, 276) << "text";
+    QTest::newRow("Label1") << "Label1" << client << QRect(120, 600, 564, 192) << "text";
+    QTest::newRow("Label2") << "Label2" << client << QRect(3000, 600, 708, 192) << "text";
+    QTest::newRow("Label7") << "Label7" << "Frame1" << QRect(480, 240, 720, 192) << "text";
+    QTest::newRow("Label8") << "Label8" << "Frame1" << QRect(1680, 240, 720, 192) << "text";
+    QTest::newRow("Label3") << "Label3" << client << QRect(120, 2040, 492, 192) << "text";
+    // Labels of a fixed size, which grow only when the font needs them to.
+    QTest::newRow("Label4") << "Label4" << client << QRect(3240, 2040, 612, 252) << "grows";
+    QTest::newRow("Label5") << "Label5" << client << QRect(1080, 2520, 732, 252) << "grows";
   }
 
   void controlsAtTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, twips);
+    QFETCH(QString, sizing);
     QWidget* control = w->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    if (twips.width() == 0) {
-      QCOMPARE(control->pos(), TwipsPoint(twips.left(), twips.top()));
-      QVERIFY(!control->size().isEmpty());
+    const QRect design = TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
+    if (sizing == "text") {
+      QCOMPARE(control->pos(), design.topLeft());
+      QCOMPARE(control->size(), control->sizeHint());
+    } else if (sizing == "grows") {
+      QCOMPARE(control->pos(), design.topLeft());
+      QCOMPARE(control->height(), design.height());
+      QVERIFY(control->width() >= design.width());
     } else {
-      QCOMPARE(control->geometry(), TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+      QCOMPARE(control->geometry(), design);
     }
   }
 
@@ -191,13 +200,17 @@ class FrmMainTest : public QObject {
     QTest::newRow("Longitude") << "Label2" << "TxtLonDeg";
     QTest::newRow("XY to Geo") << "Label7" << "Image4";
     QTest::newRow("X UTM") << "Label3" << "TxtX";
+    QTest::newRow("Y UTM") << "Label4" << "TxtY";
+    QTest::newRow("Comment") << "Label5" << "TxtComments";
   }
 
   void labelsEndBeforeTheControlToTheirRight() {
     QFETCH(QString, label);
     QFETCH(QString, next);
     auto* text = w->findChild<QLabel*>(label);
-    QVERIFY(text->geometry().right() < w->findChild<QWidget*>(next)->geometry().left());
+    // The whole text is shown, and it ends before its neighbour begins.
+    QVERIFY(text->width() >= text->sizeHint().width());
+    QVERIFY(text->x() + text->sizeHint().width() <= w->findChild<QWidget*>(next)->x());
   }
 
   void captionsAndLines() {

@@ -1,0 +1,53 @@
+// The user's choice of view on a worksheet without a window: what is
+// written, in which order, and what an axis without a usable value keeps.
+
+#include "view_selection.hpp"
+
+#include <gtest/gtest.h>
+
+#include "fake_worksheet.hpp"
+
+namespace quorvane {
+namespace {
+
+using testing::FakeWorksheet;
+using testing::MessagesIntoEvents;
+using F = CoordinateField;
+using Events = std::vector<std::string>;
+
+TEST(SelectDecimalView, ShowsTheViewThenLongitudeBeforeLatitude) {
+  FakeWorksheet worksheet;
+  worksheet.texts = {{F::LatDeg, "10"}, {F::LatMin, "20"}, {F::LatSec, "30"},
+                     {F::LonDeg, "-117"}, {F::LonMin, "7"}, {F::LonSec, "30"}};
+  MessagesIntoEvents messages(worksheet);
+  SelectDecimalView(worksheet, messages);
+  EXPECT_EQ(worksheet.events,
+            (Events{"show DD view", "TxtLonDD=-117.125000", "TxtLatDD=10.341667"}));
+}
+
+TEST(SelectDecimalView, TooLargeDegreesKeepTheOldTextAndSaySo) {
+  FakeWorksheet worksheet;
+  worksheet.texts = {{F::LatDeg, "9" + std::string(400, '9')}, {F::LatDD, "old"},
+                     {F::LonDeg, "5"}, {F::LonMin, "30"}};
+  MessagesIntoEvents messages(worksheet);
+  SelectDecimalView(worksheet, messages);
+  EXPECT_EQ(worksheet.events,
+            (Events{"show DD view", "TxtLonDD=005.500000",
+                    "message The Latitude degrees \"999999999999\u2026\" is too large to compute "
+                    "with."}));
+  EXPECT_EQ(worksheet.Text(F::LatDD), "old");
+}
+
+TEST(SelectDmsView, SplitsLatitudeThenLongitudeAndSkipsAnAxisWithoutANumber) {
+  FakeWorksheet worksheet;
+  worksheet.view = GeographicView::Decimal;
+  worksheet.texts = {{F::LatDD, "-33.5"}, {F::LonDD, ""}, {F::LonDeg, "7"}};
+  SelectDmsView(worksheet);
+  EXPECT_EQ(worksheet.events,
+            (Events{"show DMS view", "TxtLatDD=33.5", "TxtLatDeg=33", "TxtLatMin=30",
+                    "TxtLatSec=00.00", "TxtLatDeg=-33", "TxtLatDD=-33.5"}));
+  EXPECT_EQ(worksheet.Text(F::LonDeg), "7");
+}
+
+}  // namespace
+}  // namespace quorvane
