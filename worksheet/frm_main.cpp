@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "clickable_picture.hpp"
 #include "frm_parm.hpp"
@@ -61,7 +62,7 @@ QLineEdit* MakeField(const char* name, QWidget* parent, int left, int top, int w
   return field;
 }
 
-// A label sized to its text (by SizeLabelsToTexts, once the font is known),
+// A label sized to its text (by FitTextsToPlaces, once the font is known),
 // with its top-left corner at the design place.
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int left, int top) {
   auto* label = Make<QLabel>(name, text, parent);
