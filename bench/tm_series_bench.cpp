@@ -201,9 +201,12 @@ int main(int argc, char** argv) {
     const char* name;
     Pass pass;
   } alone[] = {
-      {"Forward/quorvane", ForwardQuorvane},   {"Forward/proj_approx", ForwardProj},
-      {"Forward/geographiclib", ForwardGeographicLib}, {"Inverse/quorvane", InverseQuorvane},
-      {"Inverse/proj_approx", InverseProj},    {"Inverse/geographiclib", InverseGeographicLib},
+      {"Forward/quorvane", ForwardQuorvane},
+      {"Forward/proj_approx", ForwardProj},
+      {"Forward/geographiclib", ForwardGeographicLib},
+      {"Inverse/quorvane", InverseQuorvane},
+      {"Inverse/proj_approx", InverseProj},
+      {"Inverse/geographiclib", InverseGeographicLib},
   };
   for (const auto& b : alone)
     benchmark::RegisterBenchmark(b.name, Alone, b.pass)->Unit(benchmark::kMicrosecond);
