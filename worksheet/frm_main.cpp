@@ -27,6 +27,7 @@
 #include "triangle_pictures.hpp"
 #include "twips.hpp"
 #include "view_selection.hpp"
+#include "worksheet_point_file.hpp"
 
 using quorvane::CoordinateField;
 using quorvane::GeographicView;
@@ -110,6 +111,7 @@ FrmMain::FrmMain(quorvane::ParameterGetter parameters)
   BuildMenus();
   SetTabOrder();
   ConnectEvents();
+  point_file_ = new quorvane::WorksheetPointFile(*this, parameters_);
   SizeWindow();
 
   // The start: DMS view, every field empty, the focus in the first field of

@@ -24,6 +24,7 @@ class QRadioButton;
 
 namespace quorvane {
 class ClickablePicture;
+class WorksheetPointFile;
 namespace ui {
 class RuleLine;
 }
@@ -126,6 +127,7 @@ class FrmMain : public QMainWindow, public quorvane::WorksheetFields {
   void EndProgram();
 
   quorvane::ParameterGetter parameters_;
+  quorvane::WorksheetPointFile* point_file_ = nullptr;  // a child QObject
   quorvane::GeographicView view_ = quorvane::GeographicView::Dms;
   bool ending_ = false;
   // The ten fields in the order of quorvane::CoordinateField.

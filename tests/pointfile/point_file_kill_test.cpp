@@ -1,6 +1,6 @@
-// A point saved is in the file even when the program is killed right after
-// the save, before it could close anything: every line reaches the operating
-// system before the save returns.
+// A point saved from the worksheet is in the file even when the program is
+// killed right after the save, before it could close anything: every line
+// reaches the operating system before "&Save Point" returns.
 
 #include <gtest/gtest.h>
 

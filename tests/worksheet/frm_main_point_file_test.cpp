@@ -1,0 +1,270 @@
+// The point file driven from the worksheet as a user drives it: the
+// "Save Points" item through the File menu, the prompt and the confirmation
+// answered through the message seam, "&Save Point" by Alt+S, the end of the
+// program with a file open, and the ways an open can fail, with real files.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+
+#include "frm_main.hpp"
+#include "twips.hpp"
+#include "worksheet_test_support.hpp"
+
+namespace {
+
+const QByteArray kDefaultHeader =
+    "            Quorvane Conversion ver 1.0\r\n"
+    "\r\n"
+    "========================================================\r\n"
+    "The Spheroid is         :   Clarke 1866\r\n"
+    "The semi major axis is  :   6378206.4\r\n"
+    "The semi minor axis is  :   6356583.8\r\n"
+    "The Units are           :   Metres\r\n"
+    "The scale factor is     :   0.9996\r\n"
+    "The Central Meridian is :   -117\r\n"
+    "The Base Parallel is    :   0\r\n"
+    "The false Easting is    :   500000\r\n"
+    "The false Northing is   :   0\r\n"
+    "\r\n";
+
+const QByteArray kFenceCorner =
+    "49\xB0" "05'07.50\" -117\xB0" "00'00.00\" 49.085417\xB0-117.000000\xB0"
+    "500000.00 5436732.21 Fence corner\r\n";
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Records every box and answers the prompt and the question from a script.
+class ScriptedBoxes : public quorvane::MessageSink {
+ public:
+  void Notify(std::string_view text) override { shown << QString::fromUtf8(text.data(), text.size()); }
+  bool AskYesNo(std::string_view text) override {
+    Notify(text);
+    const bool yes = answers.empty() || answers.front();
+    if (!answers.empty()) answers.pop_front();
+    return yes;
+  }
+  std::optional<std::string> PromptLine(std::string_view text) override {
+    Notify(text);
+    std::optional<std::string> name = file_names.empty() ? std::nullopt : file_names.front();
+    if (!file_names.empty()) file_names.pop_front();
+    return name;
+  }
+  QStringList shown;
+  std::deque<bool> answers;
+  std::deque<std::optional<std::string>> file_names;
+};
+
+}  // namespace
+
+class FrmMainPointFileTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FrmMain* w = nullptr;
+  ScriptedBoxes boxes;
+  QTemporaryDir dir;
+
+  // "Save Points" is the first item of the File menu: Alt+F, then Enter.
+  void ChooseSavePoints() {
+    QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+    QMenu* menu = w->MnuFile;
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    // The offscreen platform does not hand the activation back from a
+    // closed menu, as a window manager does.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+  void OpenFile(const QString& path) {
+    boxes.file_names.push_back(path.toStdString());
+    ChooseSavePoints();
+  }
+  void TypeFenceCorner() {
+    w->TxtLatDeg->setText("49");
+    w->TxtLatMin->setText("5");
+    w->TxtLatSec->setText("7.5");
+    w->TxtLonDeg->setText("-117");
+    w->TxtLonMin->setText("");
+    w->TxtLonSec->setText("");
+    w->TxtLatDD->setText("49.0854166666667");
+    w->TxtLonDD->setText("-117");
+    w->TxtX->setText("500000.00");
+    w->TxtY->setText("5436732.21");
+    w->TxtComments->setText("Fence corner");
+  }
+  void PressSavePoint() {
+    QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(200);  // an access key clicks its button with a short animation
+  }
+  int OuterHeight() const { return w->frameGeometry().height(); }
+  void VerifyClosedState() {
+    QVERIFY(!w->MnuSave->isChecked());
+    QVERIFY(!w->Command1->isEnabled());
+    QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3000));
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(dir.isValid());
+    boxes = ScriptedBoxes();
+    quorvane::ui::InstallMessages(&boxes);
+    w = new FrmMain;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void cleanup() {
+    delete w;
+    w = nullptr;
+    quorvane::ui::InstallMessages(nullptr);
+    quorvane::testing::DestroySecondaryWindows();
+  }
+
+  void openingWritesTheHeaderAndShowsTheCommentRow() {
+    QVERIFY(!quorvane::ExistingParameterWindow());
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    QCOMPARE(boxes.shown, QStringList{"Enter the filename"});
+    QVERIFY(w->MnuSave->isChecked());
+    QVERIFY(w->Command1->isEnabled());
+    QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3500));
+    QCOMPARE(FileBytes(path), kDefaultHeader);
+    // The header's parameters come from a parameters window created hidden.
+    QVERIFY(quorvane::ExistingParameterWindow());
+    QVERIFY(!quorvane::ExistingParameterWindow()->isVisible());
+  }
+
+  void savePointFillsEmptyMinutesAndSecondsAndWritesTheLine() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    PressSavePoint();
+    QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
+    QCOMPARE(w->TxtLonMin->text(), QString("00"));
+    QCOMPARE(w->TxtLonSec->text(), QString("00.00"));
+    QCOMPARE(w->TxtComments->text(), QString("Fence corner"));
+    QVERIFY(boxes.shown == QStringList{"Enter the filename"});
+  }
+
+  void answeringNoKeepsTheFileOpenForLaterPoints() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    PressSavePoint();
+    boxes.answers.push_back(false);
+    ChooseSavePoints();
+    QCOMPARE(boxes.shown.last(), QString("Confirm close File"));
+    QVERIFY(w->MnuSave->isChecked());
+    QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3500));
+    PressSavePoint();
+    QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner + kFenceCorner);
+  }
+
+  void answeringYesClosesAndReopeningReplacesTheFile() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    PressSavePoint();
+    boxes.answers.push_back(true);
+    ChooseSavePoints();
+    VerifyClosedState();
+    // Feet, so that the new header is visibly a new one.
+    quorvane::ShowParameterWindow().Feet->click();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    OpenFile(path);
+    QByteArray feet_header = kDefaultHeader;
+    feet_header.replace(":   Metres", ":   Feet");
+    QCOMPARE(FileBytes(path), feet_header);
+  }
+
+  void exitWithAFileOpenLeavesEveryLine() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    PressSavePoint();
+    PressSavePoint();
+    QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner + kFenceCorner);
+    // The file is closed: it can be removed and nothing writes to it again.
+    QVERIFY(QFile::remove(path));
+  }
+
+  void aCommentOutsideTheCodePageIsWrittenAsQuestionMarks() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    w->TxtComments->clear();
+    w->TxtComments->insert(QString::fromUtf8("caf\u00E9 \u20AC5 \u03A9"));
+    PressSavePoint();
+    QByteArray line = kFenceCorner;
+    line.replace("Fence corner", "caf\xE9 \x80" "5 ?");
+    QCOMPARE(FileBytes(path), kDefaultHeader + line);
+    QCOMPARE(boxes.shown.last(),
+             QString::fromUtf8("The point was saved, but the point file's code page "
+                               "(Windows-1252) cannot hold \"\u03A9\"; the line has \"?\" in "
+                               "their place."));
+  }
+
+  void saveIsOutOfReachWhileNoFileIsOpen() {
+    QVERIFY(!w->Command1->isEnabled());
+    TypeFenceCorner();
+    PressSavePoint();
+    QCOMPARE(w->TxtLonMin->text(), QString());
+    QVERIFY(boxes.shown.isEmpty());
+  }
+
+  void failedOpens_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    const QString missing = dir.filePath("no such folder/points.txt");
+    QTest::newRow("cancelled") << QString() << QString();
+    QTest::newRow("empty name") << QString("") << QString();
+    QTest::newRow("missing folder")
+        << missing
+        << "The point file \"" + missing +
+               "\" cannot be opened for writing: No such file or directory.";
+    QTest::newRow("a folder") << dir.path()
+                              << "The point file \"" + dir.path() +
+                                     "\" cannot be opened for writing: Is a directory.";
+    QTest::newRow("full disk")
+        << QString("/dev/full")
+        << QString("The header cannot be written to the point file \"/dev/full\": No space left "
+                   "on device. The file has been closed.");
+  }
+
+  void failedOpens() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    if (QTest::currentDataTag() == QByteArray("cancelled"))
+      boxes.file_names.push_back(std::nullopt);
+    else
+      boxes.file_names.push_back(name.toStdString());
+    ChooseSavePoints();
+    VerifyClosedState();
+    QStringList expected{"Enter the filename"};
+    if (!message.isEmpty()) expected << message;
+    QCOMPARE(boxes.shown, expected);
+    // The program goes on: the next try opens a file.
+    const QString path = dir.filePath("after.txt");
+    OpenFile(path);
+    QVERIFY(w->MnuSave->isChecked());
+    QCOMPARE(FileBytes(path), kDefaultHeader);
+  }
+};
+
+QTEST_MAIN(FrmMainPointFileTest)
+#include "frm_main_point_file_test.moc"
