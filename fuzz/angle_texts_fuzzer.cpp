@@ -117,53 +117,53 @@ void JoinAndCheck(FuzzAxisFields& fields, bool patterned) {
   const std::array<std::string, 4> before = fields.texts();
   fields.written_parts.clear();
   const bool wrote = quorvane::DmsFieldsToDecimal(fields, patterned);
-  const std::string report = Report("DmsFieldsToDecimal", before, fields);
+  const auto report = [&] { return Report("DmsFieldsToDecimal", before, fields); };
   CheckEveryFieldReadsOrIsUnchanged("DmsFieldsToDecimal", before, fields);
   if (!wrote) {
-    FUZZ_CHECK(fields.texts() == before, report + " (changed a field although it failed)");
+    FUZZ_CHECK(fields.texts() == before, report() + " (changed a field although it failed)");
     const double value = quorvane::DmsToDecimal(quorvane::ReadLenient(before[1]),
                                                 quorvane::ReadLenient(before[2]),
                                                 quorvane::ReadLenient(before[3]));
-    FUZZ_CHECK(!std::isfinite(value), report + " (failed on a finite value)");
+    FUZZ_CHECK(!std::isfinite(value), report() + " (failed on a finite value)");
     return;
   }
   FUZZ_CHECK(fields.written_parts == std::vector<Part>{Part::Decimal},
-             report + " (writes the decimal-degree field once, and nothing else)");
+             report() + " (writes the decimal-degree field once, and nothing else)");
   const std::string& decimal = fields.texts()[0];
   const std::size_t integer_digits = fields.WhichAxis() == Axis::Latitude ? 2 : 3;
   FUZZ_CHECK(patterned ? HasPatternShape(decimal, integer_digits, 6) : IsGeneralForm(decimal),
-             report + " (decimal degrees not in their form)");
+             report() + " (decimal degrees not in their form)");
 }
 
 void SplitAndCheck(FuzzAxisFields& fields) {
   const std::array<std::string, 4> before = fields.texts();
   fields.written_parts.clear();
   const bool wrote = quorvane::DecimalToDmsFields(fields);
-  const std::string report = Report("DecimalToDmsFields", before, fields);
+  const auto report = [&] { return Report("DecimalToDmsFields", before, fields); };
   CheckEveryFieldReadsOrIsUnchanged("DecimalToDmsFields", before, fields);
   if (!wrote) {
-    FUZZ_CHECK(fields.texts() == before, report + " (changed a field although it failed)");
+    FUZZ_CHECK(fields.texts() == before, report() + " (changed a field although it failed)");
     return;
   }
   const double v = *quorvane::ReadStrict(before[0]);
   const auto& texts = fields.texts();
   for (std::size_t i = 0; i < texts.size(); ++i)
     FUZZ_CHECK(quorvane::ReadStrict(texts[i]).has_value(),
-               report + " (" + kPartNames[i] + " is not a number)");
+               report() + " (" + kPartNames[i] + " is not a number)");
   const double degrees = *quorvane::ReadStrict(texts[1]);
   const double minutes = *quorvane::ReadStrict(texts[2]);
   const double seconds = *quorvane::ReadStrict(texts[3]);
-  FUZZ_CHECK(IsGeneralForm(texts[0]) && IsGeneralForm(texts[1]), report + " (not general text)");
-  FUZZ_CHECK(degrees == std::trunc(degrees), report + " (degrees not whole)");
-  FUZZ_CHECK((texts[1].front() == '-') == std::signbit(v), report + " (degrees lost the sign)");
+  FUZZ_CHECK(IsGeneralForm(texts[0]) && IsGeneralForm(texts[1]), report() + " (not general text)");
+  FUZZ_CHECK(degrees == std::trunc(degrees), report() + " (degrees not whole)");
+  FUZZ_CHECK((texts[1].front() == '-') == std::signbit(v), report() + " (degrees lost the sign)");
   FUZZ_CHECK(HasPatternShape(texts[2] + ".", 2, 0) && minutes <= 59,
-             report + " (minutes not \"00\" to \"59\")");
+             report() + " (minutes not \"00\" to \"59\")");
   FUZZ_CHECK(HasPatternShape(texts[3], 2, 2) && seconds <= 60,
-             report + " (seconds not \"00.00\" to \"60.00\")");
+             report() + " (seconds not \"00.00\" to \"60.00\")");
   if (std::fabs(v) < 1e6) {
     const double joined = quorvane::DmsToDecimal(degrees, minutes, seconds);
     const double tolerance = 0.005 / 3600 + std::fabs(v) * 1e-14;
-    FUZZ_CHECK(std::fabs(joined - v) <= tolerance, report + " (does not recombine to the value)");
+    FUZZ_CHECK(std::fabs(joined - v) <= tolerance, report() + " (does not recombine to the value)");
   }
 }
 

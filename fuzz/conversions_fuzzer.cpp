@@ -90,31 +90,40 @@ struct Expected {
 constexpr Expected kGridFields{"X", "Y", {6, 7}, 2};
 constexpr Expected kGeographicFields{"LatDD", "LonDD", {0, 0}, 6};
 
-void CheckOutcome(bool wrote, const RecordingFields& fields, const RecordingMessages& messages,
-                  const Expected& expected, const std::string& situation) {
+// What a call wrote and showed, for reports.
+std::string Record(const std::string& situation, const RecordingFields& fields,
+                   const RecordingMessages& messages) {
   std::string record = situation + " wrote";
   for (const auto& write : fields.writes) record += " " + write.field + "=" + Visible(write.text);
   record += "; messages";
   for (const auto& message : messages.shown) record += " " + Visible(message);
+  return record;
+}
+
+// `situation` gives the report text; it is called only when a check fails.
+template <typename DescribeSituation>
+void CheckOutcome(bool wrote, const RecordingFields& fields, const RecordingMessages& messages,
+                  const Expected& expected, const DescribeSituation& situation) {
+  const auto record = [&] { return Record(situation(), fields, messages); };
 
   if (!wrote) {
-    FUZZ_CHECK(fields.writes.empty(), record + " (wrote although it failed)");
-    FUZZ_CHECK(messages.shown.size() == 1, record + " (a failure shows exactly one message)");
-    FUZZ_CHECK(!messages.shown[0].empty(), record + " (empty message)");
+    FUZZ_CHECK(fields.writes.empty(), record() + " (wrote although it failed)");
+    FUZZ_CHECK(messages.shown.size() == 1, record() + " (a failure shows exactly one message)");
+    FUZZ_CHECK(!messages.shown[0].empty(), record() + " (empty message)");
     FUZZ_CHECK(messages.shown[0] != quorvane::kFarFromCentralMeridianWarning,
-               record + " (the warning is not a failure message)");
+               record() + " (the warning is not a failure message)");
     return;
   }
-  FUZZ_CHECK(fields.writes.size() == 2, record + " (two fields are written)");
+  FUZZ_CHECK(fields.writes.size() == 2, record() + " (two fields are written)");
   FUZZ_CHECK(fields.writes[0].field == expected.first_field &&
                  fields.writes[1].field == expected.second_field,
-             record + " (fields written in the wrong order)");
+             record() + " (fields written in the wrong order)");
   for (std::size_t i = 0; i < 2; ++i) {
     const std::string& text = fields.writes[i].text;
     const std::optional<double> back = quorvane::ReadStrict(text);
-    FUZZ_CHECK(back && std::isfinite(*back), record + " (a written text is not a number)");
+    FUZZ_CHECK(back && std::isfinite(*back), record() + " (a written text is not a number)");
     FUZZ_CHECK(HasPatternShape(text, expected.integer_digits[i], expected.decimals),
-               record + " (a written text does not have its pattern's shape)");
+               record() + " (a written text does not have its pattern's shape)");
   }
 }
 
@@ -135,7 +144,9 @@ std::optional<std::pair<std::string, std::string>> Forward(std::string_view lati
   RecordingMessages messages;
   const bool wrote =
       quorvane::GeographicToGrid(latitude, longitude, parameters, fields, messages);
-  const std::string situation = Situation("GeographicToGrid", latitude, longitude, parameters);
+  const auto situation = [&] {
+    return Situation("GeographicToGrid", latitude, longitude, parameters);
+  };
   CheckOutcome(wrote, fields, messages, kGridFields, situation);
   if (!wrote) return std::nullopt;
 
@@ -144,9 +155,9 @@ std::optional<std::pair<std::string, std::string>> Forward(std::string_view lati
                          quorvane::ReadLenient(parameters.SettingText(Setting::CentralMeridian)));
   const bool warned = messages.shown.size() == 1 &&
                       messages.shown[0] == quorvane::kFarFromCentralMeridianWarning;
-  FUZZ_CHECK(messages.shown.size() <= 1, situation + " (more than one message)");
+  FUZZ_CHECK(messages.shown.size() <= 1, situation() + " (more than one message)");
   FUZZ_CHECK(warned == (std::fabs(d) > 3),
-             situation + " (warning shown: " + (warned ? "yes" : "no") + ")");
+             situation() + " (warning shown: " + (warned ? "yes" : "no") + ")");
   return std::make_pair(fields.writes[0].text, fields.writes[1].text);
 }
 
@@ -156,10 +167,10 @@ std::optional<std::pair<std::string, std::string>> Inverse(std::string_view x,
   RecordingFields fields;
   RecordingMessages messages;
   const bool wrote = quorvane::GridToGeographic(x, y, parameters, fields, messages);
-  const std::string situation = Situation("GridToGeographic", x, y, parameters);
+  const auto situation = [&] { return Situation("GridToGeographic", x, y, parameters); };
   CheckOutcome(wrote, fields, messages, kGeographicFields, situation);
   if (!wrote) return std::nullopt;
-  FUZZ_CHECK(messages.shown.empty(), situation + " (a message with written fields)");
+  FUZZ_CHECK(messages.shown.empty(), situation() + " (a message with written fields)");
   return std::make_pair(fields.writes[0].text, fields.writes[1].text);
 }
 
