@@ -33,9 +33,4 @@ double MeridionalArc(double phi, double a, const EllipsoidTerms& terms) {
   return MeridionalArc(phi, a, MakeArcCoefficients(terms));
 }
 
-double MeridionalArc(double phi, double a, const ArcCoefficients& m) {
-  return a * (((m.m1 * phi - m.m2 * std::sin(2 * phi)) + m.m3 * std::sin(4 * phi)) -
-              m.m4 * std::sin(6 * phi));
-}
-
 }  // namespace quorvane

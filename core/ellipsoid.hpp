@@ -2,6 +2,8 @@
 // Eccentricity terms of a spheroid and the meridional arc series.
 // Pure functions of numbers: lengths in metres, angles in radians.
 
+#include <cmath>
+
 namespace quorvane {
 
 // Derived from the semi-major axis a and the semi-minor axis b (metres).
@@ -34,7 +36,14 @@ double MeridionalArc(double phi, double a, const EllipsoidTerms& terms);
 
 // The same arc from coefficients formed once per spheroid, for callers that
 // evaluate it at many latitudes; equal to the form above to the last bit
-// when `arc` is MakeArcCoefficients(terms).
-double MeridionalArc(double phi, double a, const ArcCoefficients& arc);
+// when `arc` is MakeArcCoefficients(terms). Evaluated left to right as
+// written, like every series here. Inline so that a series calling it for
+// every point saves the call and can overlap the three sines with the rest
+// of its work; a caller compiles it, so it must do so without floating-point
+// contraction, as the core does.
+inline double MeridionalArc(double phi, double a, const ArcCoefficients& m) {
+  return a * (((m.m1 * phi - m.m2 * std::sin(2 * phi)) + m.m3 * std::sin(4 * phi)) -
+              m.m4 * std::sin(6 * phi));
+}
 
 }  // namespace quorvane

@@ -19,32 +19,43 @@ TmSetup MakeTmSetup(double a, double b, double k0, double base_parallel_degrees)
   s.terms = MakeEllipsoidTerms(a, b);
   s.arc = MakeArcCoefficients(s.terms);
   s.M0 = MeridionalArc(DegToRad(base_parallel_degrees), a, s.arc);
+
+  // The inverse's constants, each evaluated in the order its formula gives.
+  const double e1 = s.terms.e1;
+  const double e1_2 = e1 * e1;
+  const double e1_3 = e1_2 * e1;
+  const double e1_4 = e1_3 * e1;
+  s.a_m1 = a * s.arc.m1;
+  s.footpoint2 = (3 * e1) / 2 - (27 * e1_3) / 32;
+  s.footpoint4 = (21 * e1_2) / 16 - (55 * e1_4) / 32;
+  s.footpoint6 = (151 * e1_3) / 96;
+  s.a_one_minus_e2 = a * (1 - s.terms.e2);
   return s;
 }
 
-double LongitudeDifference(double longitude_degrees, double central_meridian_degrees) {
-  double d = longitude_degrees - central_meridian_degrees;
-  if (d <= -180) d += 360;
-  if (d > 180) d -= 360;
-  return d;
-}
-
 GridOffset ForwardSeries(const TmSetup& s, double latitude_degrees, double dlon_degrees) {
-  const double dlambda = DegToRad(dlon_degrees);
   const double phi = DegToRad(latitude_degrees);
-  // The arc coefficients come from the setup: they depend on the spheroid
-  // only, and the same values formed again for every point cost time.
-  const double M = MeridionalArc(phi, s.a, s.arc);
   const double k0 = s.k0;
   const double ep2 = s.terms.ep2;
 
-  // The pole case compares the latitude as read, in degrees: DegToRad(90)
-  // with the 15-digit pi is not exactly where tan() blows up.
-  if (std::fabs(latitude_degrees) == 90) return {0.0, k0 * (M - s.M0)};
-
+  // The point's libm calls come before the arithmetic: sin phi and cos phi
+  // (which the compiler joins into one sincos call) and the arc's three
+  // sines need phi only. Placed here, the long chains of divisions below,
+  // which wait on them, overlap with the next point's calls when many
+  // points are converted in a row.
   const double sin_phi = std::sin(phi);
   const double cos_phi = std::cos(phi);
-  const double tan_phi = std::tan(phi);
+  const double M = MeridionalArc(phi, s.a, s.arc);
+
+  // The pole case compares the latitude as read, in degrees: DegToRad(90)
+  // with the 15-digit pi is not exactly where cos phi vanishes.
+  if (std::fabs(latitude_degrees) == 90) return {0.0, k0 * (M - s.M0)};
+
+  const double dlambda = DegToRad(dlon_degrees);
+  // tan phi is formed as sin phi / cos phi: libm's tan is itself only an
+  // approximation of that quotient, and a call of its own costs as much as
+  // one of the arc's sines.
+  const double tan_phi = sin_phi / cos_phi;
   const double N = s.a / std::sqrt(1 - s.terms.e2 * (sin_phi * sin_phi));
   const double T = tan_phi * tan_phi;
   const double C = ep2 * (cos_phi * cos_phi);
@@ -69,31 +80,27 @@ GeographicPoint InverseSeries(const TmSetup& s, double x, double y,
                               double central_meridian_degrees) {
   const double a = s.a;
   const double k0 = s.k0;
-  const double e1 = s.terms.e1;
   const double e2 = s.terms.e2;
   const double ep2 = s.terms.ep2;
 
   const double M = s.M0 + y / k0;
-  const double mu = M / (a * s.arc.m1);
-  const double e1_2 = e1 * e1;
-  const double e1_3 = e1_2 * e1;
-  const double e1_4 = e1_3 * e1;
-  const double phi1 = ((mu + ((3 * e1) / 2 - (27 * e1_3) / 32) * std::sin(2 * mu)) +
-                       ((21 * e1_2) / 16 - (55 * e1_4) / 32) * std::sin(4 * mu)) +
-                      ((151 * e1_3) / 96) * std::sin(6 * mu);
+  const double mu = M / s.a_m1;
+  const double phi1 = ((mu + s.footpoint2 * std::sin(2 * mu)) + s.footpoint4 * std::sin(4 * mu)) +
+                      s.footpoint6 * std::sin(6 * mu);
 
   const double phi1_degrees = RadToDeg(phi1);
   if (std::fabs(phi1_degrees) >= 90)
     return {90 * (phi1_degrees / std::fabs(phi1_degrees)), central_meridian_degrees};
 
+  // tan phi1 from the same sincos call, as in the forward series.
   const double sin_phi1 = std::sin(phi1);
   const double cos_phi1 = std::cos(phi1);
-  const double tan_phi1 = std::tan(phi1);
+  const double tan_phi1 = sin_phi1 / cos_phi1;
   const double C1 = ep2 * (cos_phi1 * cos_phi1);
   const double T1 = tan_phi1 * tan_phi1;
   const double W = 1 - e2 * (sin_phi1 * sin_phi1);
   const double N1 = a / std::sqrt(W);
-  const double R1 = (a * (1 - e2)) / std::sqrt(W * W * W);
+  const double R1 = s.a_one_minus_e2 / std::sqrt(W * W * W);
   const double D = x / (N1 * k0);
   const double Q = (N1 * tan_phi1) / R1;
   const double D2 = D * D;

@@ -22,6 +22,12 @@ struct TmSetup {
   EllipsoidTerms terms;
   ArcCoefficients arc;
   double M0 = 0;  // meridional arc at the base parallel, metres
+  // Constants of the inverse, formed here so that no point forms them again:
+  double a_m1 = 0;            // a m1, the arc per radian of rectifying latitude
+  double footpoint2 = 0;      // 3 e1/2 - 27 e1^3/32, the sin 2mu coefficient
+  double footpoint4 = 0;      // 21 e1^2/16 - 55 e1^4/32, the sin 4mu coefficient
+  double footpoint6 = 0;      // 151 e1^3/96, the sin 6mu coefficient
+  double a_one_minus_e2 = 0;  // a (1 - e2), numerator of R1
 };
 
 // a, b in metres; base parallel in degrees (turned to radians with DegToRad).
@@ -30,7 +36,13 @@ TmSetup MakeTmSetup(double a, double b, double k0, double base_parallel_degrees)
 // Longitude minus central meridian, in degrees, brought once toward the
 // range (-180, 180]: +360 when <= -180, then -360 when > 180. A difference of
 // more than one turn is reduced by one turn only.
-double LongitudeDifference(double longitude_degrees, double central_meridian_degrees);
+// Inline: a caller converting many points calls it once per point.
+inline double LongitudeDifference(double longitude_degrees, double central_meridian_degrees) {
+  double d = longitude_degrees - central_meridian_degrees;
+  if (d <= -180) d += 360;
+  if (d > 180) d -= 360;
+  return d;
+}
 
 // Metres east of the central meridian and north of the base parallel's arc,
 // before any unit change or false origin.
