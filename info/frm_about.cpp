@@ -44,12 +44,19 @@ void FrmAbout::CreateControls() {
   // and never spills past the window's edge.
   Picture1 = new QLabel(this);
   Picture1->setObjectName("Picture1");
+  Picture1->setAccessibleName("Picture of an eagle with spread wings");
   Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Picture1->setLineWidth(2);
   Picture1->setGeometry(TwipsRect(240, 240, 2448, 2040));
   Picture1->setAlignment(Qt::AlignCenter);
   Picture1->setFocusPolicy(Qt::NoFocus);
-  Picture1->setPixmap(QPixmap::fromImage(quorvane::EaglePicture(Picture1->contentsRect().size())));
+  // Drawn with the screen's own pixels, so that at a scale factor of 1.5 or
+  // 2 its lines stay as even as at 1 rather than being stretched.
+  const qreal pixel_ratio = devicePixelRatioF();
+  QPixmap eagle = QPixmap::fromImage(
+      quorvane::EaglePicture(Picture1->contentsRect().size() * pixel_ratio));
+  eagle.setDevicePixelRatio(pixel_ratio);
+  Picture1->setPixmap(eagle);
 
   Label1 = TextLabel(this, "Label1", "", 240, 2400);
   Label2 = TextLabel(this, "Label2", "Programmed : February 1996", 240, 2760);

@@ -15,6 +15,7 @@
 using quorvane::ui::TwipsPoint;
 using quorvane::ui::TwipsRect;
 using quorvane::ui::TwipsSize;
+using quorvane::ui::TwipsToPixels;
 
 FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, quorvane::kInfoWindowFlags) {
   setObjectName("FrmHelp");
@@ -35,9 +36,17 @@ void FrmHelp::CreateControls() {
 
   Line1 = new quorvane::ui::RuleLine(this, 720, 360, 4800, 360, 2);
   Line1->setObjectName("Line1");
+  // The rule runs at the height of the heading's descenders. Where the
+  // installed heading face is wider than the designed one, it starts just
+  // after the heading instead of running into the "p".
+  const int rule_start = Label1->geometry().right() + 1 + TwipsToPixels(12);
+  if (rule_start > Line1->x())
+    Line1->setGeometry(rule_start, Line1->y(), Line1->geometry().right() + 1 - rule_start,
+                       Line1->height());
 
   Text1 = new QTextEdit(this);
   Text1->setObjectName("Text1");
+  Text1->setAccessibleName("Help text");
   Text1->setGeometry(TwipsRect(120, 480, 4692, 6732));
   Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -79,6 +79,7 @@ FrmParm::FrmParm() : QWidget(nullptr) {
   BuildUnits();
   BuildSaveButton();
   FitCaptions();
+  NameControlsForScreenReaders();
   SetTabOrder();
   PlaceOnScreen();
 }
@@ -186,6 +187,28 @@ void FrmParm::FitCaptions() {
     const int fit = std::min(option->sizeHint().width(), option_right - option->x());
     option->resize(std::max(option->width(), fit), option->height());
   }
+}
+
+void FrmParm::NameControlsForScreenReaders() {
+  // The captions stand beside the fields rather than naming them, so each
+  // field says what it holds.
+  const std::pair<QWidget*, const char*> names[] = {
+      {CmbSpher, "Spheroid"},
+      {TxtSemiMaj, "Semi-major axis"},
+      {TxtSemiMin, "Semi-minor axis"},
+      {TxtScale, "Scale factor"},
+      {TxtBP, "Base parallel"},
+      {TxtNorth, "False northing"},
+      {TxtEast, "False easting"},
+      {TxtCM, "Central meridian"},
+      {Metres, "Units in metres"},
+      {Feet, "Units in feet"},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
+  // On Linux a screen reader names an editable box by its label, not by its
+  // accessible name (which there is the box's text).
+  Label1->setBuddy(CmbSpher);
+  Command1->setAccessibleDescription("Minimizes this window; every edit is already in effect");
 }
 
 void FrmParm::SetTabOrder() {

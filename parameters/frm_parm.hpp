@@ -78,6 +78,7 @@ class FrmParm : public QWidget, public quorvane::ParameterSource {
   void BuildUnits();
   void BuildSaveButton();
   void FitCaptions();
+  void NameControlsForScreenReaders();
   void SetTabOrder();
   void PlaceOnScreen();
 

@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libproj-dev libgeographiclib-dev
   clang libclang-rt-14-dev
+  qt6-svg-dev desktop-file-utils dpkg-dev
 )
 
 as_root() {

@@ -1,14 +1,42 @@
 #include "clickable_picture.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace quorvane {
+namespace {
+
+// What a screen reader sees of a picture: a button (with the accessible name
+// the window gives it) whose press action runs its command, as a click does.
+class AccessiblePicture : public QAccessibleWidget {
+ public:
+  explicit AccessiblePicture(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Button) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) emit static_cast<ClickablePicture*>(widget())->clicked();
+  }
+};
+
+QAccessibleInterface* MakeAccessiblePicture(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(ClickablePicture::staticMetaObject.className()) &&
+      object->isWidgetType())
+    return new AccessiblePicture(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
 
 ClickablePicture::ClickablePicture(const QPixmap& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
+  static const bool factory_installed = [] {
+    QAccessible::installFactory(MakeAccessiblePicture);
+    return true;
+  }();
+  (void)factory_installed;
 }
 
 void ClickablePicture::SetBorder(bool on) {

@@ -108,6 +108,7 @@ FrmMain::FrmMain(quorvane::ParameterGetter parameters)
                  Qt::MSWindowsFixedSizeDialogHint);
 
   BuildControls();
+  NameControlsForScreenReaders();
   BuildMenus();
   SetTabOrder();
   ConnectEvents();
@@ -206,6 +207,35 @@ void FrmMain::FitTextsToPlaces() {
   // within the room just made sure of.
   for (QLabel* label : {Label4, Label5})
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+void FrmMain::NameControlsForScreenReaders() {
+  // The captions stand beside the fields rather than naming them, and the
+  // pictures have no text at all, so each says what it holds.
+  const std::pair<QWidget*, const char*> names[] = {
+      {TxtLatDeg, "Latitude degrees"},
+      {TxtLatMin, "Latitude minutes"},
+      {TxtLatSec, "Latitude seconds"},
+      {TxtLatDD, "Latitude decimal degrees"},
+      {TxtLonDeg, "Longitude degrees"},
+      {TxtLonMin, "Longitude minutes"},
+      {TxtLonSec, "Longitude seconds"},
+      {TxtLonDD, "Longitude decimal degrees"},
+      {TxtX, "Grid X"},
+      {TxtY, "Grid Y"},
+      {TxtComments, "Comment"},
+      {Option1, "Degrees, minutes and seconds"},
+      {Option2, "Decimal degrees"},
+      {Image3, "XY to Geo"},
+      {Image4, "Geo to XY"},
+      {Image1, "Globe, XY to decimal degrees"},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
+  Image3->setAccessibleDescription("Converts Grid X and Y to latitude and longitude");
+  Image4->setAccessibleDescription(
+      "Converts the latitude and longitude degrees, minutes and seconds to Grid X and Y");
+  Image1->setAccessibleDescription(
+      "Converts Grid X and Y to latitude and longitude in decimal degrees");
 }
 
 void FrmMain::BuildMenus() {

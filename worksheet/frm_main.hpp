@@ -116,6 +116,7 @@ class FrmMain : public QMainWindow, public quorvane::WorksheetFields {
  private:
   void BuildControls();
   void FitTextsToPlaces();
+  void NameControlsForScreenReaders();
   void BuildMenus();
   void SetTabOrder();
   void ConnectEvents();

@@ -138,7 +138,14 @@ void InfoWindowsTest::helpWindowFrameAndLayout() {
   QCOMPARE(help.Label1->font().bold(), true);
   QCOMPARE(help.Label1->font().pointSize(), 12);
   QCOMPARE(help.Line1->objectName(), QString("Line1"));
-  QCOMPARE(help.Line1->geometry(), QRect(TwipsPoint(720, 360), QSize(TwipsToPixels(4800) - TwipsToPixels(720), 2)));
+  // The rule: 2 pixels at 360 twips, ending at 4800 twips, and starting at
+  // 720 twips or, where the heading's face runs wider, just after it.
+  const QRect rule = help.Line1->geometry();
+  QCOMPARE(rule.top(), TwipsToPixels(360));
+  QCOMPARE(rule.height(), 2);
+  QCOMPARE(rule.right() + 1, TwipsToPixels(4800));
+  QVERIFY(rule.left() >= TwipsToPixels(720));
+  QVERIFY(rule.left() > help.Label1->geometry().right());
   QCOMPARE(help.Text1->objectName(), QString("Text1"));
   QCOMPARE(help.Text1->geometry(), TwipsRect(120, 480, 4692, 6732));
   QCOMPARE(help.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

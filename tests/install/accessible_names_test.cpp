@@ -1,0 +1,245 @@
+// What a screen reader announces: every field, option and picture button of
+// every window has a name that says what it holds, with the role a user of
+// a screen reader expects (a picture button is a button and can be pressed
+// from the reader as with the mouse), while the captions on screen stay as
+// they are.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+#include "clickable_picture.hpp"
+#include "core_fakes.hpp"
+#include "frm_about.hpp"
+#include "frm_help.hpp"
+#include "frm_main.hpp"
+#include "frm_parm.hpp"
+#include "info_windows.hpp"
+#include "message_boxes.hpp"
+#include "parameter_window.hpp"
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+QAccessibleInterface* ReaderView(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control);
+}
+
+}  // namespace
+
+class TestAccessibleNames : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void eachControlIsAnnouncedByWhatItHolds_data();
+  void eachControlIsAnnouncedByWhatItHolds();
+  void spheroidBoxIsLabelledSpheroid();
+  void noFieldOptionOrPictureIsLeftWithoutAName();
+  void captionsOnScreenStayAsTheyAre();
+  void aPictureButtonIsPressedFromTheReader_data();
+  void aPictureButtonIsPressedFromTheReader();
+  void geoToXyPressedFromTheReaderConverts();
+
+ private:
+  // The windows of the program, each built as the program builds it.
+  QList<QWidget*> AllWindows();
+
+  quorvane::testing::FakeParameters parameters_;
+  quorvane::testing::RecordingMessages messages_;
+  std::unique_ptr<FrmMain> worksheet_;
+};
+
+void TestAccessibleNames::init() {
+  messages_ = {};
+  quorvane::ui::InstallMessages(&messages_);
+  worksheet_ = std::make_unique<FrmMain>(
+      [this]() -> const quorvane::ParameterSource& { return parameters_; });
+  worksheet_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(worksheet_.get()));
+}
+
+void TestAccessibleNames::cleanup() {
+  worksheet_.reset();
+  delete quorvane::ExistingParameterWindow();
+  delete quorvane::ExistingHelpWindow();
+  delete quorvane::ExistingCreditsWindow();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  quorvane::ui::InstallMessages(nullptr);
+}
+
+QList<QWidget*> TestAccessibleNames::AllWindows() {
+  return {worksheet_.get(), &quorvane::GetParameterWindow(), &quorvane::ShowHelpWindow(),
+          &quorvane::ShowCreditsWindow()};
+}
+
+void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QAccessible::Role>("role");
+  const auto field = QAccessible::EditableText;
+  const auto option = QAccessible::RadioButton;
+  const auto button = QAccessible::Button;
+  const struct {
+    const char* window;
+    const char* control;
+    const char* name;
+    QAccessible::Role role;
+  } rows[] = {
+      {"FrmMain", "TxtLatDeg", "Latitude degrees", field},
+      {"FrmMain", "TxtLatMin", "Latitude minutes", field},
+      {"FrmMain", "TxtLatSec", "Latitude seconds", field},
+      {"FrmMain", "TxtLatDD", "Latitude decimal degrees", field},
+      {"FrmMain", "TxtLonDeg", "Longitude degrees", field},
+      {"FrmMain", "TxtLonMin", "Longitude minutes", field},
+      {"FrmMain", "TxtLonSec", "Longitude seconds", field},
+      {"FrmMain", "TxtLonDD", "Longitude decimal degrees", field},
+      {"FrmMain", "TxtX", "Grid X", field},
+      {"FrmMain", "TxtY", "Grid Y", field},
+      {"FrmMain", "TxtComments", "Comment", field},
+      {"FrmMain", "Option1", "Degrees, minutes and seconds", option},
+      {"FrmMain", "Option2", "Decimal degrees", option},
+      {"FrmMain", "Image3", "XY to Geo", button},
+      {"FrmMain", "Image4", "Geo to XY", button},
+      {"FrmMain", "Image1", "Globe, XY to decimal degrees", button},
+      // A push button is announced by its caption, without the "&".
+      {"FrmMain", "Command1", "Save Point", button},
+      {"FrmParm", "TxtSemiMaj", "Semi-major axis", field},
+      {"FrmParm", "TxtSemiMin", "Semi-minor axis", field},
+      {"FrmParm", "TxtScale", "Scale factor", field},
+      {"FrmParm", "TxtBP", "Base parallel", field},
+      {"FrmParm", "TxtNorth", "False northing", field},
+      {"FrmParm", "TxtEast", "False easting", field},
+      {"FrmParm", "TxtCM", "Central meridian", field},
+      {"FrmParm", "Metres", "Units in metres", option},
+      {"FrmParm", "Feet", "Units in feet", option},
+      {"FrmParm", "Command1", "Save", button},
+      {"FrmHelp", "Text1", "Help text", field},
+      {"FrmAbout", "Picture1", "Picture of an eagle with spread wings", QAccessible::Graphic},
+      {"FrmAbout", "Close", "Close", button},
+  };
+  for (const auto& row : rows)
+    QTest::newRow(qPrintable(QString("%1.%2").arg(row.window, row.control)))
+        << row.window << row.control << row.name << row.role;
+}
+
+void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  QFETCH(QAccessible::Role, role);
+  QWidget* found = nullptr;
+  for (QWidget* candidate : AllWindows())
+    if (candidate->objectName() == window) found = candidate->findChild<QWidget*>(control);
+  QVERIFY(found);
+  QAccessibleInterface* reader = ReaderView(found);
+  QVERIFY(reader);
+  QCOMPARE(reader->text(QAccessible::Name), name);
+  QCOMPARE(reader->role(), role);
+}
+
+void TestAccessibleNames::spheroidBoxIsLabelledSpheroid() {
+  // On Linux a reader names an editable box by the label it is labelled by
+  // and reads the box's own text as its value.
+  FrmParm& parameters = quorvane::GetParameterWindow();
+  QAccessibleInterface* reader = ReaderView(parameters.CmbSpher);
+  QCOMPARE(reader->role(), QAccessible::ComboBox);
+  QStringList labels;
+  for (const auto& [label, relation] : reader->relations(QAccessible::Label))
+    labels << label->text(QAccessible::Name);
+  QCOMPARE(labels, QStringList{"Spheroid"});
+  QCOMPARE(reader->text(QAccessible::Value), QString("Clarke 1866"));
+  QCOMPARE(parameters.CmbSpher->accessibleName(), QString("Spheroid"));
+}
+
+void TestAccessibleNames::noFieldOptionOrPictureIsLeftWithoutAName() {
+  // Guards against a control added later without a name of its own: the
+  // reader would then announce only "edit" or "button".
+  for (QWidget* window : AllWindows()) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      const bool named_by_us =
+          qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+          qobject_cast<QRadioButton*>(control) || qobject_cast<QTextEdit*>(control) ||
+          qobject_cast<quorvane::ClickablePicture*>(control);
+      // The text part of the spheroid box belongs to the box.
+      if (!named_by_us || qobject_cast<QComboBox*>(control->parentWidget())) continue;
+      QVERIFY2(!control->accessibleName().isEmpty(),
+               qPrintable(window->objectName() + "." + control->objectName()));
+    }
+  }
+}
+
+void TestAccessibleNames::captionsOnScreenStayAsTheyAre() {
+  FrmParm& parameters = quorvane::GetParameterWindow();
+  QCOMPARE(worksheet_->Option1->text(), QString("DMS"));
+  QCOMPARE(worksheet_->Option2->text(), QString("DD"));
+  QCOMPARE(worksheet_->Label7->text(), QString("XY to Geo"));
+  QCOMPARE(worksheet_->Label8->text(), QString("Geo to XY"));
+  QCOMPARE(worksheet_->Command1->text(), QString("&Save Point"));
+  QCOMPARE(parameters.Metres->text(), QString("Metres"));
+  QCOMPARE(parameters.Feet->text(), QString("Feet"));
+  QCOMPARE(parameters.CmbSpher->currentText(), QString("Clarke 1866"));
+  // The fields keep their defaults: a name is not a text.
+  QCOMPARE(parameters.TxtCM->text(), QString("-117"));
+  QCOMPARE(worksheet_->TxtX->text(), QString());
+}
+
+void TestAccessibleNames::aPictureButtonIsPressedFromTheReader_data() {
+  QTest::addColumn<QString>("picture");
+  QTest::newRow("XY to Geo") << "Image3";
+  QTest::newRow("Geo to XY") << "Image4";
+  QTest::newRow("globe") << "Image1";
+}
+
+void TestAccessibleNames::aPictureButtonIsPressedFromTheReader() {
+  QFETCH(QString, picture);
+  auto* control = worksheet_->findChild<quorvane::ClickablePicture*>(picture);
+  QVERIFY(control);
+  QWidget* focused = QApplication::focusWidget();
+  QAccessibleInterface* reader = ReaderView(control);
+  QVERIFY(reader->actionInterface());
+  QCOMPARE(reader->actionInterface()->actionNames(),
+           QStringList{QAccessibleActionInterface::pressAction()});
+  // Like the mouse, the reader presses it without taking the focus there.
+  QVERIFY(!reader->state().focusable);
+  QSignalSpy clicks(control, &quorvane::ClickablePicture::clicked);
+  reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(clicks.count(), 1);
+  QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestAccessibleNames::geoToXyPressedFromTheReaderConverts() {
+  // Latitude 10 20 30, longitude -117 7 30: "Geo to XY" writes the two
+  // six-decimal texts and converts them, as a click does.
+  const std::pair<QLineEdit*, const char*> typed[] = {
+      {worksheet_->TxtLatDeg, "10"}, {worksheet_->TxtLatMin, "20"},
+      {worksheet_->TxtLatSec, "30"}, {worksheet_->TxtLonDeg, "-117"},
+      {worksheet_->TxtLonMin, "7"},  {worksheet_->TxtLonSec, "30"}};
+  for (const auto& [field, text] : typed) {
+    field->setFocus();
+    QTest::keyClicks(field, text);
+  }
+  ReaderView(worksheet_->Image4)
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(worksheet_->TxtLatDD->text(), QString("10.341667"));
+  QCOMPARE(worksheet_->TxtLonDD->text(), QString("-117.125000"));
+  QVERIFY(!worksheet_->TxtX->text().isEmpty());
+  QVERIFY(!worksheet_->TxtY->text().isEmpty());
+  QVERIFY(messages_.shown.empty());
+}
+
+QTEST_MAIN(TestAccessibleNames)
+#include "accessible_names_test.moc"

@@ -1,0 +1,392 @@
+// Every window as a user sees it at the screen's scale factor. CTest runs
+// this program with QT_SCALE_FACTOR 1, 1.5 and 2: Qt then lays windows out in
+// device-independent pixels and draws them with 1, 1.5 or 2 device pixels to
+// each, so font metrics and rounding change while the twips stay. In every
+// window and view:
+//
+// - no two controls of one parent cover each other, counting for a caption
+//   the box its text takes rather than the control's whole rectangle (the
+//   "DMS" option's rectangle reaches under the "DD" option, but its text
+//   does not);
+// - every caption fits its control and lies inside its window or frame,
+//   clear of the frame's own title; no rule runs through a text;
+// - the decimal-degree fields lie exactly over the three DMS fields;
+// - the whole help text is in view in its box;
+// - the headings use an installed face, and building the windows prints
+//   no warning.
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <functional>
+
+#include "frm_about.hpp"
+#include "frm_help.hpp"
+#include "frm_main.hpp"
+#include "frm_parm.hpp"
+#include "help_text.hpp"
+#include "info_windows.hpp"
+#include "parameter_window.hpp"
+#include "rule_line.hpp"
+
+namespace {
+
+QStringList warnings;
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  // The offscreen platform notes each window-system request it cannot
+  // carry out (raising a window, size hints); those are its own, not ours.
+  if (text.startsWith("This plugin does not support")) return;
+  if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
+}
+
+// The text a control shows for its caption: "&Save" shows "Save".
+QString ShownText(QString text) {
+  text.replace("&&", QChar(0xE000));
+  text.remove('&');
+  text.replace(QChar(0xE000), "&");
+  return text;
+}
+
+QString NameOf(const QWidget* control) {
+  return control->objectName().isEmpty() ? QString(control->metaObject()->className())
+                                         : control->objectName();
+}
+
+// Where a caption's text lies in its parent: the font's line box around
+// its advance, placed by the control's alignment.
+QRect LabelTextBox(const QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+  return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text,
+                             label->contentsRect())
+      .translated(label->pos());
+}
+
+// The pixels a label's text inks, in its parent.
+QRect LabelInk(const QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  const QRect box = LabelTextBox(label);
+  return metrics.tightBoundingRect(label->text())
+      .translated(box.left(), box.top() + metrics.ascent());
+}
+
+QRect OptionTextBox(const QRadioButton* option) {
+  QStyleOptionButton style_option;
+  style_option.initFrom(option);
+  style_option.text = option->text();
+  const QStyle* style = option->style();
+  const QRect contents =
+      style->subElementRect(QStyle::SE_RadioButtonContents, &style_option, option);
+  const QFontMetrics metrics(option->font());
+  const QSize text(metrics.horizontalAdvance(ShownText(option->text())), metrics.height());
+  return QStyle::alignedRect(option->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, text,
+                             contents)
+      .translated(option->pos());
+}
+
+// The part of its parent that a control covers for the eye: the text box of
+// a caption, the indicator and text of an option, else the whole control.
+QRect CoveredArea(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) {
+    if (!label->pixmap().isNull()) return label->geometry();
+    if (label->text().isEmpty()) return {};
+    return LabelTextBox(label);
+  }
+  if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
+    QStyleOptionButton style_option;
+    style_option.initFrom(option);
+    const QRect indicator =
+        option->style()
+            ->subElementRect(QStyle::SE_RadioButtonIndicator, &style_option, option)
+            .translated(option->pos());
+    return indicator | OptionTextBox(option);
+  }
+  return control->geometry();
+}
+
+bool IsRule(const QWidget* control) {
+  return dynamic_cast<const quorvane::ui::RuleLine*>(control) != nullptr;
+}
+
+QRect GroupBoxTitle(const QGroupBox* frame) {
+  QStyleOptionGroupBox option;
+  option.initFrom(frame);
+  option.text = frame->title();
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  option.textAlignment = frame->alignment();
+  return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                        frame);
+}
+
+// The controls shown in `parent`, leaving out those below its bottom edge
+// (the worksheet's comment row while no point file is open).
+QList<QWidget*> ShownChildren(const QWidget* parent) {
+  QList<QWidget*> shown;
+  for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisibleTo(parent->window()) && child->y() < parent->height()) shown << child;
+  return shown;
+}
+
+// Checks the controls of one parent, and of every frame among them.
+void CheckControlsOf(const QWidget* parent) {
+  const QList<QWidget*> controls = ShownChildren(parent);
+  QRect room = parent->rect();
+  QRect title;
+  if (const auto* frame = qobject_cast<const QGroupBox*>(parent)) title = GroupBoxTitle(frame);
+
+  for (const QWidget* control : controls) {
+    const QString name = NameOf(control);
+    // Nothing shown is cut by the bottom edge: a control is either in view
+    // or wholly below it.
+    QVERIFY2(room.contains(control->geometry()) || IsRule(control),
+             qPrintable(name + " reaches outside " + NameOf(parent)));
+    QVERIFY2(room.contains(CoveredArea(control)) || CoveredArea(control).isEmpty(),
+             qPrintable(name + "'s text reaches outside " + NameOf(parent)));
+    if (!title.isNull())
+      QVERIFY2(!CoveredArea(control).intersects(title),
+               qPrintable(name + " covers the title of " + NameOf(parent)));
+  }
+
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    for (qsizetype j = i + 1; j < controls.size(); ++j) {
+      const QWidget* a = controls[i];
+      const QWidget* b = controls[j];
+      const QString pair = NameOf(a) + " and " + NameOf(b);
+      if (IsRule(a) || IsRule(b)) {
+        // A rule may run along the edge of a heading's box, never through
+        // its letters or through a field.
+        const QWidget* rule = IsRule(a) ? a : b;
+        const QWidget* other = IsRule(a) ? b : a;
+        if (IsRule(other)) continue;
+        const auto* label = qobject_cast<const QLabel*>(other);
+        const QRect other_area =
+            label && label->pixmap().isNull() ? LabelInk(label) : other->geometry();
+        QVERIFY2(!rule->geometry().intersects(other_area), qPrintable(pair + " cross"));
+        continue;
+      }
+      QVERIFY2(!CoveredArea(a).intersects(CoveredArea(b)), qPrintable(pair + " overlap"));
+    }
+  }
+
+  for (const QWidget* control : controls)
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) CheckControlsOf(frame);
+}
+
+// Every caption and button text is whole at its control's size.
+void CheckTextsFit(const QWidget* window) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(window) || !label->pixmap().isNull() || label->text().isEmpty())
+      continue;
+    const QRect box = LabelTextBox(label);
+    QVERIFY2(label->geometry().contains(box),
+             qPrintable(NameOf(label) + " \"" + label->text() + "\" does not fit its label"));
+  }
+  for (const QRadioButton* option : window->findChildren<QRadioButton*>()) {
+    if (!option->isVisibleTo(window)) continue;
+    QVERIFY2(option->geometry().contains(OptionTextBox(option)),
+             qPrintable(NameOf(option) + " \"" + option->text() + "\" does not fit"));
+  }
+  for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(window)) continue;
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const int text = QFontMetrics(button->font()).horizontalAdvance(ShownText(button->text()));
+    QVERIFY2(text + margin <= button->width(),
+             qPrintable(NameOf(button) + " \"" + button->text() + "\" does not fit"));
+  }
+  for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
+    QVERIFY2(frame->rect().contains(GroupBoxTitle(frame)),
+             qPrintable(NameOf(frame) + " \"" + frame->title() + "\" does not fit"));
+}
+
+void CheckWindow(const QWidget* window, const QWidget* client) {
+  CheckControlsOf(client);
+  if (QTest::currentTestFailed()) return;
+  CheckTextsFit(window);
+}
+
+void ShowAndWait(QWidget* window) {
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+}  // namespace
+
+class TestWindowGeometry : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void screenIsScaled();
+  void worksheetKeepsItsLayout_data();
+  void worksheetKeepsItsLayout();
+  void decimalFieldsLieExactlyOverTheDmsFields_data();
+  void decimalFieldsLieExactlyOverTheDmsFields();
+  void parametersWindowKeepsItsLayout();
+  void helpWindowShowsTheWholeText();
+  void creditsWindowKeepsItsLayout();
+  void headingsUseAnInstalledRoundedOrSansFace();
+
+ private:
+  double scale_factor_ = 1.0;
+  FrmMain* worksheet_ = nullptr;
+};
+
+void TestWindowGeometry::initTestCase() {
+  bool is_number = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(&is_number);
+  QVERIFY2(is_number, "QT_SCALE_FACTOR must be a number");
+  scale_factor_ = factor;
+  qInstallMessageHandler(RecordWarnings);
+}
+
+void TestWindowGeometry::init() { warnings.clear(); }
+
+void TestWindowGeometry::cleanup() {
+  delete worksheet_;
+  worksheet_ = nullptr;
+  delete quorvane::ExistingParameterWindow();
+  delete quorvane::ExistingHelpWindow();
+  delete quorvane::ExistingCreditsWindow();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Whatever the windows printed while they were built and shown.
+  QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestWindowGeometry::screenIsScaled() {
+  // Guards against a run whose scale factor did not take effect, which
+  // would check scale 1 three times.
+  worksheet_ = new FrmMain;
+  ShowAndWait(worksheet_);
+  QCOMPARE(worksheet_->devicePixelRatioF(), scale_factor_);
+  QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
+  // The client area keeps its size in device-independent pixels (5772 x
+  // 2448 twips, 15 twips a pixel) and is drawn with that many more pixels.
+  QCOMPARE(worksheet_->centralWidget()->size(), QSize(385, 163));
+  const QImage drawn = worksheet_->centralWidget()->grab().toImage();
+  QCOMPARE(drawn.size(), QSize(qRound(385 * scale_factor_), qRound(163 * scale_factor_)));
+}
+
+void TestWindowGeometry::worksheetKeepsItsLayout_data() {
+  QTest::addColumn<bool>("decimal_view");
+  QTest::addColumn<bool>("point_file_row");
+  QTest::newRow("DMS view") << false << false;
+  QTest::newRow("DD view") << true << false;
+  QTest::newRow("DMS view with the comment row") << false << true;
+  QTest::newRow("DD view with the comment row") << true << true;
+}
+
+void TestWindowGeometry::worksheetKeepsItsLayout() {
+  QFETCH(bool, decimal_view);
+  QFETCH(bool, point_file_row);
+  worksheet_ = new FrmMain;
+  ShowAndWait(worksheet_);
+  if (decimal_view) QTest::mouseClick(worksheet_->Option2, Qt::LeftButton);
+  QCOMPARE(worksheet_->TxtLatDD->isVisible(), decimal_view);
+  if (point_file_row) {
+    // The height the worksheet takes while a point file is open.
+    worksheet_->SetOuterHeightTwips(3500);
+    QVERIFY(worksheet_->Command1->geometry().bottom() < worksheet_->centralWidget()->height());
+  }
+  CheckWindow(worksheet_, worksheet_->centralWidget());
+}
+
+void TestWindowGeometry::decimalFieldsLieExactlyOverTheDmsFields_data() {
+  QTest::addColumn<QString>("dd");
+  QTest::addColumn<QString>("degrees");
+  QTest::addColumn<QString>("seconds");
+  QTest::newRow("latitude") << "TxtLatDD"
+                            << "TxtLatDeg"
+                            << "TxtLatSec";
+  QTest::newRow("longitude") << "TxtLonDD"
+                             << "TxtLonDeg"
+                             << "TxtLonSec";
+}
+
+void TestWindowGeometry::decimalFieldsLieExactlyOverTheDmsFields() {
+  QFETCH(QString, dd);
+  QFETCH(QString, degrees);
+  QFETCH(QString, seconds);
+  worksheet_ = new FrmMain;
+  ShowAndWait(worksheet_);
+  const QRect decimal = worksheet_->findChild<QLineEdit*>(dd)->geometry();
+  const QRect first = worksheet_->findChild<QLineEdit*>(degrees)->geometry();
+  const QRect last = worksheet_->findChild<QLineEdit*>(seconds)->geometry();
+  QCOMPARE(decimal.left(), first.left());
+  QCOMPARE(decimal.top(), first.top());
+  QCOMPARE(decimal.height(), first.height());
+  QCOMPARE(decimal.right(), last.right());
+}
+
+void TestWindowGeometry::parametersWindowKeepsItsLayout() {
+  FrmParm& window = quorvane::ShowParameterWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  CheckWindow(&window, &window);
+  // The default values are whole in their fields.
+  for (const QLineEdit* field : window.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    const QMargins margins = field->textMargins();
+    const int room = field->width() -
+                     2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                     margins.left() - margins.right() - 4;  // the field's own 2-pixel margins
+    QVERIFY2(QFontMetrics(field->font()).horizontalAdvance(field->text()) <= room,
+             qPrintable(NameOf(field) + " \"" + field->text() + "\" is cut"));
+  }
+}
+
+void TestWindowGeometry::helpWindowShowsTheWholeText() {
+  FrmHelp& window = quorvane::ShowHelpWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  CheckWindow(&window, &window);
+  QCOMPARE(window.Text1->toPlainText(), quorvane::HelpText().replace("\r\n", "\n"));
+  // The box has no scroll bars, so all of the laid-out text must lie in
+  // its visible part.
+  const QSizeF text = window.Text1->document()->documentLayout()->documentSize();
+  const QSize visible = window.Text1->viewport()->size();
+  QVERIFY2(text.height() <= visible.height(),
+           qPrintable(QString("help text %1 pixels high in a box of %2")
+                          .arg(text.height())
+                          .arg(visible.height())));
+  QVERIFY(text.width() <= visible.width());
+}
+
+void TestWindowGeometry::creditsWindowKeepsItsLayout() {
+  FrmAbout& window = quorvane::ShowCreditsWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  CheckWindow(&window, &window);
+}
+
+void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
+  worksheet_ = new FrmMain;
+  ShowAndWait(worksheet_);
+  FrmParm& parameters = quorvane::ShowParameterWindow();
+  FrmHelp& help = quorvane::ShowHelpWindow();
+  const QStringList installed = QFontDatabase::families();
+  for (const QLabel* heading : {worksheet_->Label9, parameters.Label9, help.Label1}) {
+    const QFontInfo shown(heading->font());
+    QVERIFY2(installed.contains(shown.family()), qPrintable(shown.family()));
+    QVERIFY(shown.bold());
+    QCOMPARE(heading->font().pointSize(), 12);
+    QVERIFY(QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName()));
+  }
+}
+
+QTEST_MAIN(TestWindowGeometry)
+#include "window_geometry_test.moc"
