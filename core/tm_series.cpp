@@ -35,22 +35,23 @@ TmSetup MakeTmSetup(double a, double b, double k0, double base_parallel_degrees)
 
 GridOffset ForwardSeries(const TmSetup& s, double latitude_degrees, double dlon_degrees) {
   const double phi = DegToRad(latitude_degrees);
-  const double k0 = s.k0;
-  const double ep2 = s.terms.ep2;
-
-  // The point's libm calls come before the arithmetic: sin phi and cos phi
-  // (which the compiler joins into one sincos call) and the arc's three
-  // sines need phi only. Placed here, the long chains of divisions below,
-  // which wait on them, overlap with the next point's calls when many
-  // points are converted in a row.
-  const double sin_phi = std::sin(phi);
-  const double cos_phi = std::cos(phi);
-  const double M = MeridionalArc(phi, s.a, s.arc);
 
   // The pole case compares the latitude as read, in degrees: DegToRad(90)
   // with the 15-digit pi is not exactly where cos phi vanishes.
-  if (std::fabs(latitude_degrees) == 90) return {0.0, k0 * (M - s.M0)};
+  if (std::fabs(latitude_degrees) == 90)
+    return {0.0, s.k0 * (MeridionalArc(phi, s.a, s.arc) - s.M0)};
 
+  // The libm calls come before the arithmetic: first sin phi and cos phi in
+  // one sincos call (glibc's; the same values as std::sin and std::cos),
+  // because the longest chains of divisions below wait on them, then the
+  // arc's three sines, which those chains can overlap. The setup's values
+  // are read after the calls, so that they need not be kept across them.
+  double sin_phi, cos_phi;
+  sincos(phi, &sin_phi, &cos_phi);
+  const double M = MeridionalArc(phi, s.a, s.arc);
+
+  const double k0 = s.k0;
+  const double ep2 = s.terms.ep2;
   const double dlambda = DegToRad(dlon_degrees);
   // tan phi is formed as sin phi / cos phi: libm's tan is itself only an
   // approximation of that quotient, and a call of its own costs as much as
@@ -78,12 +79,7 @@ GridOffset ForwardSeries(const TmSetup& s, double latitude_degrees, double dlon_
 
 GeographicPoint InverseSeries(const TmSetup& s, double x, double y,
                               double central_meridian_degrees) {
-  const double a = s.a;
-  const double k0 = s.k0;
-  const double e2 = s.terms.e2;
-  const double ep2 = s.terms.ep2;
-
-  const double M = s.M0 + y / k0;
+  const double M = s.M0 + y / s.k0;
   const double mu = M / s.a_m1;
   const double phi1 = ((mu + s.footpoint2 * std::sin(2 * mu)) + s.footpoint4 * std::sin(4 * mu)) +
                       s.footpoint6 * std::sin(6 * mu);
@@ -92,9 +88,14 @@ GeographicPoint InverseSeries(const TmSetup& s, double x, double y,
   if (std::fabs(phi1_degrees) >= 90)
     return {90 * (phi1_degrees / std::fabs(phi1_degrees)), central_meridian_degrees};
 
-  // tan phi1 from the same sincos call, as in the forward series.
-  const double sin_phi1 = std::sin(phi1);
-  const double cos_phi1 = std::cos(phi1);
+  // As in the forward series: one sincos call, tan phi1 as their quotient,
+  // the setup's values read after the calls.
+  double sin_phi1, cos_phi1;
+  sincos(phi1, &sin_phi1, &cos_phi1);
+  const double a = s.a;
+  const double k0 = s.k0;
+  const double e2 = s.terms.e2;
+  const double ep2 = s.terms.ep2;
   const double tan_phi1 = sin_phi1 / cos_phi1;
   const double C1 = ep2 * (cos_phi1 * cos_phi1);
   const double T1 = tan_phi1 * tan_phi1;
