@@ -48,6 +48,9 @@ std::string FormatPattern(double value, std::string_view pattern);
 // exponent, no leading blank, no trailing zeros after the point, no point
 // when nothing follows it, and "." as decimal point. A magnitude below 1 has
 // a leading "0" ("0.5"); a negative zero is "-0". `value` must be finite.
+// The one exception to the rounding: a value that would round up past the
+// largest double (1.797693134862315e308 and above) is cut to
+// 179769313486231 followed by zeros, so that the text still reads back.
 std::string FormatGeneral(double value);
 
 }  // namespace quorvane

@@ -15,6 +15,7 @@ PACKAGES=(
   libproj-dev libgeographiclib-dev
   clang libclang-rt-14-dev
   qt6-svg-dev desktop-file-utils dpkg-dev
+  fonts-dejavu-core locales
 )
 
 as_root() {
@@ -33,6 +34,14 @@ install_missing_packages() {
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
       "${missing[@]}"
+  fi
+}
+
+# The tests show that number texts ignore a comma locale; they need one to
+# exist. Compiled from the locale sources of the locales package when absent.
+ensure_comma_locale() {
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
   fi
 }
 

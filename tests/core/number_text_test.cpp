@@ -79,17 +79,21 @@ TEST(Readings, LiteralBeyondDoubleRange) {
 TEST(Readings, IgnoreACommaLocale) {
   // The program's Qt start-up adopts the user's locale; the readings and the
   // formatter must still use "." whatever it is.
-  const char* chosen = nullptr;
+  // The name is copied: the next setlocale call may free the string it returned.
+  std::string chosen;
   for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "C.UTF-8"}) {
-    if ((chosen = std::setlocale(LC_ALL, name))) break;
+    if (const char* set = std::setlocale(LC_ALL, name)) {
+      chosen = set;
+      break;
+    }
   }
   EXPECT_EQ(ReadStrict("1.5"), 1.5);
   EXPECT_EQ(ReadStrict("1,5"), std::nullopt);
   EXPECT_EQ(FormatPattern(1.5, "00.00"), "01.50");
   EXPECT_EQ(FormatGeneral(10.3416666666667), "10.3416666666667");
   std::setlocale(LC_ALL, "C");
-  if (!chosen || std::string(chosen).rfind("C", 0) == 0)
-    GTEST_SKIP() << "no comma locale installed; checked under " << (chosen ? chosen : "C");
+  if (chosen.empty() || chosen.rfind("C", 0) == 0)
+    GTEST_SKIP() << "no comma locale installed; checked under " << (chosen.empty() ? "C" : chosen);
 }
 
 struct PatternCase {
