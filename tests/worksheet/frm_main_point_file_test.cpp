@@ -15,34 +15,15 @@
 #include <deque>
 
 #include "frm_main.hpp"
+#include "point_file_test_support.hpp"
 #include "twips.hpp"
 #include "worksheet_test_support.hpp"
 
 namespace {
 
-const QByteArray kDefaultHeader =
-    "            Quorvane Conversion ver 1.0\r\n"
-    "\r\n"
-    "========================================================\r\n"
-    "The Spheroid is         :   Clarke 1866\r\n"
-    "The semi major axis is  :   6378206.4\r\n"
-    "The semi minor axis is  :   6356583.8\r\n"
-    "The Units are           :   Metres\r\n"
-    "The scale factor is     :   0.9996\r\n"
-    "The Central Meridian is :   -117\r\n"
-    "The Base Parallel is    :   0\r\n"
-    "The false Easting is    :   500000\r\n"
-    "The false Northing is   :   0\r\n"
-    "\r\n";
-
-const QByteArray kFenceCorner =
-    "49\xB0" "05'07.50\" -117\xB0" "00'00.00\" 49.085417\xB0-117.000000\xB0"
-    "500000.00 5436732.21 Fence corner\r\n";
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using quorvane::testing::FileBytes;
+const QByteArray& kDefaultHeader = quorvane::testing::kDefaultHeaderBytes;
+const QByteArray& kFenceCorner = quorvane::testing::kWorkedExampleBytes;
 
 // Records every box and answers the prompt and the question from a script.
 class ScriptedBoxes : public quorvane::MessageSink {
