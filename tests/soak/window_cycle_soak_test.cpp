@@ -1,0 +1,194 @@
+// A thousand cycles each of opening and closing the worksheet's secondary
+// windows and of opening, writing and closing a point file, the way a user
+// does it from the worksheet's menus and buttons. After every cycle the
+// windows it opened are gone (once deferred deletions have run, nothing is
+// left of them among the top-level widgets), and every point file holds
+// exactly its header and the lines saved into it.
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+
+#include "frm_main.hpp"
+#include "message_boxes.hpp"
+#include "soak_support.hpp"
+
+namespace {
+
+constexpr int kCycles = 1'000;
+
+// The header of a point file written with the parameters window's defaults.
+const QByteArray kDefaultHeader =
+    "            Quorvane Conversion ver 1.0\r\n"
+    "\r\n"
+    "========================================================\r\n"
+    "The Spheroid is         :   Clarke 1866\r\n"
+    "The semi major axis is  :   6378206.4\r\n"
+    "The semi minor axis is  :   6356583.8\r\n"
+    "The Units are           :   Metres\r\n"
+    "The scale factor is     :   0.9996\r\n"
+    "The Central Meridian is :   -117\r\n"
+    "The Base Parallel is    :   0\r\n"
+    "The false Easting is    :   500000\r\n"
+    "The false Northing is   :   0\r\n"
+    "\r\n";
+
+// The eleven worksheet texts of a saved point (TxtLatDeg, TxtLatMin,
+// TxtLatSec, TxtLonDeg, TxtLonMin, TxtLonSec, TxtLatDD, TxtLonDD, TxtX, TxtY,
+// TxtComments) and the line it makes in the file, in Windows-1252.
+struct SavedPoint {
+  std::array<const char*, 11> texts;
+  QByteArray line;
+};
+
+const SavedPoint kPoints[] = {
+    // Empty minutes and seconds are filled with zeros before the line is
+    // written; the decimal degrees keep six decimals.
+    {{"49", "5", "7.5", "-117", "", "", "49.0854166666667", "-117", "500000.00", "5436732.21",
+      "Fence corner"},
+     "49\xB0" "05'07.50\" -117\xB0" "00'00.00\" 49.085417\xB0-117.000000\xB0"
+     "500000.00 5436732.21 Fence corner\r\n"},
+    // Every number rounded or padded to its digit pattern.
+    {{"33", "20", "15.25", "-118", "2", "3", "33.3375694444", "-118.0341667", "407000.123",
+      "3689000", "Corner B"},
+     "33\xB0" "20'15.25\" -118\xB0" "02'03.00\" 33.337569\xB0-118.034167\xB0"
+     "407000.12 3689000.00 Corner B\r\n"},
+    // Texts that are not numbers stand as typed; an empty comment ends the
+    // line after its blank.
+    {{"N49", "", "", "", "", "", "", "", "", "", ""},
+     "N49\xB0" "00'00.00\" \xB0" "00'00.00\" \xB0\xB0  \r\n"},
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class WindowCycleSoakTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FrmMain* w = nullptr;
+  quorvane::soak::ScriptedMessages boxes;
+
+  void TypePoint(const SavedPoint& point) {
+    QLineEdit* const fields[] = {w->TxtLatDeg, w->TxtLatMin, w->TxtLatSec, w->TxtLonDeg,
+                                 w->TxtLonMin, w->TxtLonSec, w->TxtLatDD,  w->TxtLonDD,
+                                 w->TxtX,      w->TxtY,      w->TxtComments};
+    for (std::size_t i = 0; i < point.texts.size(); ++i)
+      fields[i]->setText(QString::fromUtf8(point.texts[i]));
+  }
+
+  // Shows the window by its menu item, closes it the way `close` does, and
+  // checks that it is gone with every top-level widget it made.
+  template <typename Window>
+  void Cycle(QAction* item, Window* (*existing)(), void (*close)(Window&, int), qsizetype windows,
+             int cycle) {
+    item->trigger();
+    Window* window = existing();
+    SOAK_VERIFY(window && window->isVisible(), (QString("cycle %1: not shown").arg(cycle)));
+    close(*window, cycle);
+    const qsizetype live = quorvane::soak::LiveTopLevelWindows();
+    SOAK_VERIFY(!existing(), (QString("cycle %1: still there after closing").arg(cycle)));
+    SOAK_VERIFY(live == windows,
+             (QString("cycle %1: %2 top-level widgets, %3 before").arg(cycle).arg(live).arg(windows)));
+  }
+
+  template <typename Window>
+  void Cycles(QAction* item, Window* (*existing)(), void (*close)(Window&, int)) {
+    const qsizetype windows = quorvane::soak::LiveTopLevelWindows();
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+      Cycle(item, existing, close, windows, cycle);
+      if (QTest::currentTestFailed()) return;
+    }
+    SOAK_VERIFY(boxes.shown.isEmpty(), (boxes.shown.join(" | ")));
+  }
+
+ private slots:
+  void init() {
+    boxes = quorvane::soak::ScriptedMessages();
+    quorvane::ui::InstallMessages(&boxes);
+    w = new FrmMain;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void cleanup() {
+    delete w;
+    w = nullptr;
+    quorvane::ui::InstallMessages(nullptr);
+    quorvane::soak::DestroySecondaryWindows();
+  }
+
+  void parametersWindowOpenedAndClosed() {
+    // The frame's close control destroys the window with its edits.
+    Cycles<FrmParm>(w->MnuParm, quorvane::ExistingParameterWindow,
+                    [](FrmParm& window, int) { window.close(); });
+  }
+
+  void helpWindowOpenedAndClosed() {
+    Cycles<FrmHelp>(w->MnuHelpMe, quorvane::ExistingHelpWindow,
+                    [](FrmHelp& window, int) { window.close(); });
+  }
+
+  void creditsWindowOpenedAndClosed() {
+    // Half the cycles by its "Close" button, half by the frame.
+    Cycles<FrmAbout>(w->MnuAbout, quorvane::ExistingCreditsWindow, [](FrmAbout& window, int cycle) {
+      if (cycle % 2 == 0)
+        QTest::mouseClick(window.Close, Qt::LeftButton);
+      else
+        window.close();
+    });
+  }
+
+  void pointFilesOpenedWrittenAndClosed() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    qsizetype windows = -1;
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+      const QString path = dir.filePath(QString("points %1.txt").arg(cycle));
+      boxes.shown.clear();
+      boxes.file_names.push_back(path.toStdString());
+      w->MnuSave->trigger();
+      SOAK_VERIFY(w->MnuSave->isChecked() && w->Command1->isEnabled(),
+               (QString("cycle %1: not open; boxes: %2").arg(cycle).arg(boxes.shown.join(" | "))));
+
+      // One to three points, each saved by a click on "&Save Point".
+      QByteArray expected = kDefaultHeader;
+      for (int saved = 0; saved <= cycle % 3; ++saved) {
+        const SavedPoint& point = kPoints[(cycle + saved) % std::size(kPoints)];
+        TypePoint(point);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        expected += point.line;
+      }
+
+      boxes.answers.push_back(true);
+      w->MnuSave->trigger();
+      SOAK_VERIFY(!w->MnuSave->isChecked() && !w->Command1->isEnabled(),
+               (QString("cycle %1: not closed").arg(cycle)));
+      SOAK_VERIFY(boxes.shown == (QStringList{"Enter the filename", "Confirm close File"}),
+               (QString("cycle %1: boxes: %2").arg(cycle).arg(boxes.shown.join(" | "))));
+      const QByteArray written = FileBytes(path);
+      SOAK_VERIFY(written == expected,
+               (QString("cycle %1: the file holds\n%2\nexpected\n%3")
+                              .arg(cycle)
+                              .arg(QString::fromLatin1(written), QString::fromLatin1(expected))));
+
+      // The first header creates the hidden parameters window; from then on
+      // nothing may add a window.
+      const qsizetype live = quorvane::soak::LiveTopLevelWindows();
+      if (cycle == 0) windows = live;
+      SOAK_VERIFY(live == windows, (QString("cycle %1: %2 top-level widgets, %3 after the first")
+                                               .arg(cycle).arg(live).arg(windows)));
+    }
+  }
+};
+
+QTEST_MAIN(WindowCycleSoakTest)
+#include "window_cycle_soak_test.moc"
