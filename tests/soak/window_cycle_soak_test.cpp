@@ -8,10 +8,12 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <functional>
 
 #include "frm_main.hpp"
 #include "message_boxes.hpp"
@@ -85,12 +87,30 @@ class WindowCycleSoakTest : public QObject {
       fields[i]->setText(QString::fromUtf8(point.texts[i]));
   }
 
-  // Shows the window by its menu item, closes it the way `close` does, and
-  // checks that it is gone with every top-level widget it made.
+  // The worksheet takes the keys again: the offscreen platform does not hand
+  // the activation back from a closed window, as a window manager does.
+  void ActivateWorksheet() {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  // "P&rojection Parameters", the first item of "&Options": Alt+O, Enter.
+  void ChooseParametersByKeys() {
+    ActivateWorksheet();
+    QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(w->MnuOps->isVisible());
+    QTest::keyClick(w->MnuOps, Qt::Key_Return);
+    QTRY_VERIFY(!w->MnuOps->isVisible());
+  }
+
+  // Opens the window (`open` gets the cycle's number), closes it the way
+  // `close` does, and checks that it is gone with every top-level widget it
+  // made.
   template <typename Window>
-  void Cycle(QAction* item, Window* (*existing)(), void (*close)(Window&, int), qsizetype windows,
-             int cycle) {
-    item->trigger();
+  void Cycle(const std::function<void(int)>& open, Window* (*existing)(),
+             void (*close)(Window&, int), qsizetype windows, int cycle) {
+    open(cycle);
+    if (QTest::currentTestFailed()) return;
     Window* window = existing();
     SOAK_VERIFY(window && window->isVisible(), (QString("cycle %1: not shown").arg(cycle)));
     close(*window, cycle);
@@ -101,10 +121,11 @@ class WindowCycleSoakTest : public QObject {
   }
 
   template <typename Window>
-  void Cycles(QAction* item, Window* (*existing)(), void (*close)(Window&, int)) {
+  void Cycles(const std::function<void(int)>& open, Window* (*existing)(),
+              void (*close)(Window&, int)) {
     const qsizetype windows = quorvane::soak::LiveTopLevelWindows();
     for (int cycle = 0; cycle < kCycles; ++cycle) {
-      Cycle(item, existing, close, windows, cycle);
+      Cycle(open, existing, close, windows, cycle);
       if (QTest::currentTestFailed()) return;
     }
     SOAK_VERIFY(boxes.shown.isEmpty(), (boxes.shown.join(" | ")));
@@ -127,19 +148,31 @@ class WindowCycleSoakTest : public QObject {
   }
 
   void parametersWindowOpenedAndClosed() {
-    // The frame's close control destroys the window with its edits.
-    Cycles<FrmParm>(w->MnuParm, quorvane::ExistingParameterWindow,
+    // Every tenth cycle through the menu by keys, every other one by its
+    // shortcut Ctrl+R, the rest by the item. The frame's close control
+    // destroys the window with its edits.
+    const auto open = [this](int cycle) {
+      if (cycle % 10 == 0) {
+        ChooseParametersByKeys();
+      } else if (cycle % 2 == 1) {
+        ActivateWorksheet();
+        QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+      } else {
+        w->MnuParm->trigger();
+      }
+    };
+    Cycles<FrmParm>(open, quorvane::ExistingParameterWindow,
                     [](FrmParm& window, int) { window.close(); });
   }
 
   void helpWindowOpenedAndClosed() {
-    Cycles<FrmHelp>(w->MnuHelpMe, quorvane::ExistingHelpWindow,
+    Cycles<FrmHelp>([this](int) { w->MnuHelpMe->trigger(); }, quorvane::ExistingHelpWindow,
                     [](FrmHelp& window, int) { window.close(); });
   }
 
   void creditsWindowOpenedAndClosed() {
     // Half the cycles by its "Close" button, half by the frame.
-    Cycles<FrmAbout>(w->MnuAbout, quorvane::ExistingCreditsWindow, [](FrmAbout& window, int cycle) {
+    Cycles<FrmAbout>([this](int) { w->MnuAbout->trigger(); }, quorvane::ExistingCreditsWindow, [](FrmAbout& window, int cycle) {
       if (cycle % 2 == 0)
         QTest::mouseClick(window.Close, Qt::LeftButton);
       else
