@@ -19,36 +19,12 @@
 #include "messages.hpp"
 #include "number_text.hpp"
 #include "parameter_window.hpp"
+#include "window_test_support.hpp"
 
 namespace quorvane::soak {
 
-// Records each box's text; the Yes/No question takes the next scripted
-// answer (Yes when none is left), the prompt the next scripted name
-// (Cancel when none is left).
-class ScriptedMessages : public MessageSink {
- public:
-  void Notify(std::string_view text) override {
-    shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  }
-  bool AskYesNo(std::string_view text) override {
-    Notify(text);
-    if (answers.empty()) return true;
-    const bool yes = answers.front();
-    answers.pop_front();
-    return yes;
-  }
-  std::optional<std::string> PromptLine(std::string_view text) override {
-    Notify(text);
-    if (file_names.empty()) return std::nullopt;
-    std::optional<std::string> name = file_names.front();
-    file_names.pop_front();
-    return name;
-  }
-
-  QStringList shown;
-  std::deque<bool> answers;
-  std::deque<std::optional<std::string>> file_names;
-};
+using testing::DestroySecondaryWindows;
+using testing::ScriptedMessages;
 
 // Top-level widgets still alive once every deferred deletion has run: the
 // windows a cycle leaves behind, shown or hidden, menus included.
@@ -61,15 +37,6 @@ inline qsizetype LiveTopLevelWindows() {
 // program writes into a coordinate field must pass.
 inline std::optional<double> StrictValue(const QLineEdit* field) {
   return ReadStrict(field->text().toStdString());
-}
-
-// Destroys whichever secondary windows exist, so that the next test function
-// starts as the program does.
-inline void DestroySecondaryWindows() {
-  delete ExistingParameterWindow();
-  delete ExistingHelpWindow();
-  delete ExistingCreditsWindow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace quorvane::soak

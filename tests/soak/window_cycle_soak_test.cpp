@@ -17,6 +17,7 @@
 
 #include "frm_main.hpp"
 #include "message_boxes.hpp"
+#include "point_file_test_support.hpp"
 #include "soak_support.hpp"
 
 namespace {
@@ -24,20 +25,7 @@ namespace {
 constexpr int kCycles = 1'000;
 
 // The header of a point file written with the parameters window's defaults.
-const QByteArray kDefaultHeader =
-    "            Quorvane Conversion ver 1.0\r\n"
-    "\r\n"
-    "========================================================\r\n"
-    "The Spheroid is         :   Clarke 1866\r\n"
-    "The semi major axis is  :   6378206.4\r\n"
-    "The semi minor axis is  :   6356583.8\r\n"
-    "The Units are           :   Metres\r\n"
-    "The scale factor is     :   0.9996\r\n"
-    "The Central Meridian is :   -117\r\n"
-    "The Base Parallel is    :   0\r\n"
-    "The false Easting is    :   500000\r\n"
-    "The false Northing is   :   0\r\n"
-    "\r\n";
+const QByteArray& kDefaultHeader = quorvane::testing::kDefaultHeaderBytes;
 
 // The eleven worksheet texts of a saved point (TxtLatDeg, TxtLatMin,
 // TxtLatSec, TxtLonDeg, TxtLonMin, TxtLonSec, TxtLatDD, TxtLonDD, TxtX, TxtY,

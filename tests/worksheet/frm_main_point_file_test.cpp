@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <deque>
 
 #include "frm_main.hpp"
 #include "point_file_test_support.hpp"
@@ -25,27 +24,6 @@ using quorvane::testing::FileBytes;
 const QByteArray& kDefaultHeader = quorvane::testing::kDefaultHeaderBytes;
 const QByteArray& kFenceCorner = quorvane::testing::kWorkedExampleBytes;
 
-// Records every box and answers the prompt and the question from a script.
-class ScriptedBoxes : public quorvane::MessageSink {
- public:
-  void Notify(std::string_view text) override { shown << QString::fromUtf8(text.data(), text.size()); }
-  bool AskYesNo(std::string_view text) override {
-    Notify(text);
-    const bool yes = answers.empty() || answers.front();
-    if (!answers.empty()) answers.pop_front();
-    return yes;
-  }
-  std::optional<std::string> PromptLine(std::string_view text) override {
-    Notify(text);
-    std::optional<std::string> name = file_names.empty() ? std::nullopt : file_names.front();
-    if (!file_names.empty()) file_names.pop_front();
-    return name;
-  }
-  QStringList shown;
-  std::deque<bool> answers;
-  std::deque<std::optional<std::string>> file_names;
-};
-
 }  // namespace
 
 class FrmMainPointFileTest : public QObject {
@@ -53,7 +31,7 @@ class FrmMainPointFileTest : public QObject {
 
  private:
   FrmMain* w = nullptr;
-  ScriptedBoxes boxes;
+  quorvane::testing::ScriptedMessages boxes;
   QTemporaryDir dir;
 
   // "Save Points" is the first item of the File menu: Alt+F, then Enter.
@@ -99,7 +77,7 @@ class FrmMainPointFileTest : public QObject {
  private slots:
   void init() {
     QVERIFY(dir.isValid());
-    boxes = ScriptedBoxes();
+    boxes = quorvane::testing::ScriptedMessages();
     quorvane::ui::InstallMessages(&boxes);
     w = new FrmMain;
     w->show();

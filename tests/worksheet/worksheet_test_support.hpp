@@ -19,6 +19,7 @@
 #include "message_boxes.hpp"
 #include "messages.hpp"
 #include "parameter_window.hpp"
+#include "window_test_support.hpp"
 
 namespace quorvane::testing {
 
@@ -62,15 +63,6 @@ inline void TypeInto(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Delete);
   else
     QTest::keyClicks(field, text);
-}
-
-// Closes and destroys the secondary windows, so that the next test starts
-// without them, as the program does.
-inline void DestroySecondaryWindows() {
-  delete ExistingParameterWindow();
-  delete ExistingHelpWindow();
-  delete ExistingCreditsWindow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace quorvane::testing

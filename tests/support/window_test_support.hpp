@@ -1,0 +1,59 @@
+#pragma once
+// What the window tests share: a message sink that records every box and
+// answers the Yes/No question and the file-name prompt from a script, and
+// taking down the secondary windows between test functions.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "frm_about.hpp"
+#include "frm_help.hpp"
+#include "frm_parm.hpp"
+#include "info_windows.hpp"
+#include "messages.hpp"
+#include "parameter_window.hpp"
+
+namespace quorvane::testing {
+
+// Records each box's text; the Yes/No question takes the next scripted
+// answer (Yes when none is left), the prompt the next scripted name
+// (Cancel when none is left).
+class ScriptedMessages : public MessageSink {
+ public:
+  void Notify(std::string_view text) override {
+    shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  bool AskYesNo(std::string_view text) override {
+    Notify(text);
+    if (answers.empty()) return true;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+  std::optional<std::string> PromptLine(std::string_view text) override {
+    Notify(text);
+    if (file_names.empty()) return std::nullopt;
+    std::optional<std::string> name = file_names.front();
+    file_names.pop_front();
+    return name;
+  }
+
+  QStringList shown;
+  std::deque<bool> answers;
+  std::deque<std::optional<std::string>> file_names;
+};
+
+// Destroys whichever secondary windows exist, so that the next test function
+// starts as the program does.
+inline void DestroySecondaryWindows() {
+  delete ExistingParameterWindow();
+  delete ExistingHelpWindow();
+  delete ExistingCreditsWindow();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace quorvane::testing
