@@ -121,19 +121,11 @@ class WindowCycleSoakTest : public QObject {
 
  private slots:
   void init() {
-    boxes = quorvane::soak::ScriptedMessages();
-    quorvane::ui::InstallMessages(&boxes);
-    w = new FrmMain;
-    w->show();
+    w = quorvane::testing::ShowWorksheet(boxes);
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
-  void cleanup() {
-    delete w;
-    w = nullptr;
-    quorvane::ui::InstallMessages(nullptr);
-    quorvane::soak::DestroySecondaryWindows();
-  }
+  void cleanup() { quorvane::testing::EndWorksheet(w); }
 
   void parametersWindowOpenedAndClosed() {
     // Every tenth cycle through the menu by keys, every other one by its

@@ -11,9 +11,11 @@
 #include <string>
 
 #include "frm_about.hpp"
+#include "frm_main.hpp"
 #include "frm_help.hpp"
 #include "frm_parm.hpp"
 #include "info_windows.hpp"
+#include "message_boxes.hpp"
 #include "messages.hpp"
 #include "parameter_window.hpp"
 
@@ -54,6 +56,25 @@ inline void DestroySecondaryWindows() {
   delete ExistingHelpWindow();
   delete ExistingCreditsWindow();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A fresh worksheet on screen whose boxes go to `boxes`, as a window test
+// function starts; the caller waits for it to become active.
+inline FrmMain* ShowWorksheet(ScriptedMessages& boxes) {
+  boxes = ScriptedMessages();
+  ui::InstallMessages(&boxes);
+  auto* worksheet = new FrmMain;
+  worksheet->show();
+  return worksheet;
+}
+
+// The end of a test function: the worksheet, the seam and every secondary
+// window go.
+inline void EndWorksheet(FrmMain*& worksheet) {
+  delete worksheet;
+  worksheet = nullptr;
+  ui::InstallMessages(nullptr);
+  DestroySecondaryWindows();
 }
 
 }  // namespace quorvane::testing

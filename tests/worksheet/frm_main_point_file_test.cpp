@@ -77,19 +77,11 @@ class FrmMainPointFileTest : public QObject {
  private slots:
   void init() {
     QVERIFY(dir.isValid());
-    boxes = quorvane::testing::ScriptedMessages();
-    quorvane::ui::InstallMessages(&boxes);
-    w = new FrmMain;
-    w->show();
+    w = quorvane::testing::ShowWorksheet(boxes);
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
-  void cleanup() {
-    delete w;
-    w = nullptr;
-    quorvane::ui::InstallMessages(nullptr);
-    quorvane::testing::DestroySecondaryWindows();
-  }
+  void cleanup() { quorvane::testing::EndWorksheet(w); }
 
   void openingWritesTheHeaderAndShowsTheCommentRow() {
     QVERIFY(!quorvane::ExistingParameterWindow());
