@@ -32,6 +32,7 @@
 #include "angle_texts.hpp"
 #include "number_text.hpp"
 #include "support/fuzz_check.hpp"
+#include "support/input_lines.hpp"
 
 namespace {
 
@@ -167,23 +168,11 @@ void SplitAndCheck(FuzzAxisFields& fields) {
   }
 }
 
-std::vector<std::string> Lines(std::string_view input) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = input.find('\n', start);
-    lines.emplace_back(input.substr(start, end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines =
-      Lines(std::string_view(reinterpret_cast<const char*>(data), size));
+      quorvane::fuzz::InputLines(data, size);
   const Axis axis = lines[0].find('o') != std::string::npos ? Axis::Longitude : Axis::Latitude;
   const bool patterned = lines[0].find('p') != std::string::npos;
   std::array<std::string, 4> texts;

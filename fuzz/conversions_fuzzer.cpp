@@ -29,6 +29,7 @@
 #include "grid_to_geographic.hpp"
 #include "number_text.hpp"
 #include "support/fuzz_check.hpp"
+#include "support/input_lines.hpp"
 #include "support/recording_fields.hpp"
 
 namespace {
@@ -44,18 +45,6 @@ constexpr Setting kSettingLines[] = {
     Setting::CentralMeridian, Setting::BaseParallel,  Setting::FalseEasting,
     Setting::FalseNorthing,
 };
-
-std::vector<std::string> Lines(std::string_view input) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = input.find('\n', start);
-    lines.emplace_back(input.substr(start, end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
 
 // The situation a call ran in, for reports.
 std::string Situation(std::string_view direction, std::string_view first, std::string_view second,
@@ -178,7 +167,7 @@ std::optional<std::pair<std::string, std::string>> Inverse(std::string_view x,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines =
-      Lines(std::string_view(reinterpret_cast<const char*>(data), size));
+      quorvane::fuzz::InputLines(data, size);
   FuzzParameters parameters;
   parameters.feet = lines[0].find('f') != std::string::npos;
   for (std::size_t i = 0; i < std::size(kSettingLines) && i + 3 < lines.size(); ++i)

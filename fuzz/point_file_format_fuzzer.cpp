@@ -34,6 +34,7 @@
 #include "number_text.hpp"
 #include "point_file_format.hpp"
 #include "support/fuzz_check.hpp"
+#include "support/input_lines.hpp"
 
 namespace {
 
@@ -57,17 +58,6 @@ class AskedParameters : public ParameterSource {
   bool feet = false;
   mutable std::string asked;
 };
-
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> lines(1);
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == '\n')
-      lines.emplace_back();
-    else
-      lines.back() += static_cast<char>(data[i]);
-  }
-  return lines;
-}
 
 // A coordinate piece of the line: its digit pattern, and what follows it.
 struct Piece {
@@ -192,7 +182,7 @@ void CheckHeader(const AskedParameters& parameters) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> lines = Lines(data, size);
+  std::vector<std::string> lines = quorvane::fuzz::InputLines(data, size);
   lines.resize(std::max<std::size_t>(lines.size(), 20));
 
   std::array<std::string, 11> record;
