@@ -115,13 +115,13 @@ void CheckNumberPiece(const Piece& piece, const std::string& typed, double value
 
 // Walks the record line piece by piece.
 void CheckRecordLine(const std::array<std::string, 11>& texts) {
-  quorvane::PointRecordTexts record;
+  quorvane::worksheet::PointRecordTexts record;
   std::string* const slots[] = {&record.lat_deg, &record.lat_min, &record.lat_sec,
                                 &record.lon_deg, &record.lon_min, &record.lon_sec,
                                 &record.lat_dd,  &record.lon_dd,  &record.x,
                                 &record.y,       &record.comment};
   for (std::size_t i = 0; i < texts.size(); ++i) *slots[i] = texts[i];
-  const std::string line = quorvane::PointRecordLine(record);
+  const std::string line = quorvane::worksheet::PointRecordLine(record);
 
   std::string_view rest = line;
   for (std::size_t i = 0; i < kPieces.size(); ++i) {
@@ -151,7 +151,7 @@ void CheckRecordLine(const std::array<std::string, 11>& texts) {
 }
 
 void CheckHeader(const AskedParameters& parameters) {
-  const auto lines = quorvane::PointFileHeaderLines(parameters);
+  const auto lines = quorvane::worksheet::PointFileHeaderLines(parameters);
   FUZZ_CHECK(parameters.asked == "012u34567", "settings asked in the order " + parameters.asked);
   FUZZ_CHECK(lines[0] == "            Quorvane Conversion ver 1.0", Visible(lines[0]));
   FUZZ_CHECK(lines[1].empty() && lines[12].empty(), Visible(lines[1]) + Visible(lines[12]));

@@ -112,7 +112,7 @@ FrmMain::FrmMain(quorvane::ParameterGetter parameters)
   BuildMenus();
   SetTabOrder();
   ConnectEvents();
-  point_file_ = new quorvane::WorksheetPointFile(*this, parameters_);
+  point_file_ = new quorvane::worksheet::WorksheetPointFile(*this, parameters_);
   SizeWindow();
 
   // The start: DMS view, every field empty, the focus in the first field of

@@ -24,7 +24,9 @@ class QRadioButton;
 
 namespace quorvane {
 class ClickablePicture;
+namespace worksheet {
 class WorksheetPointFile;
+}
 namespace ui {
 class RuleLine;
 }
@@ -128,7 +130,7 @@ class FrmMain : public QMainWindow, public quorvane::WorksheetFields {
   void EndProgram();
 
   quorvane::ParameterGetter parameters_;
-  quorvane::WorksheetPointFile* point_file_ = nullptr;  // a child QObject
+  quorvane::worksheet::WorksheetPointFile* point_file_ = nullptr;  // a child QObject
   quorvane::GeographicView view_ = quorvane::GeographicView::Dms;
   bool ending_ = false;
   // The ten fields in the order of quorvane::CoordinateField.

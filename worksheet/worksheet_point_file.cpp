@@ -7,7 +7,7 @@
 #include "frm_main.hpp"
 #include "message_boxes.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 // The worksheet field behind each piece of a record line.
@@ -64,4 +64,4 @@ void WorksheetPointFile::OnSavePoint() { SavePoint(session_, *this, *this, ui::M
 
 void WorksheetPointFile::OnProgramEnding() { session_.Close(ui::Messages()); }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

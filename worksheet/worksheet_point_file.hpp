@@ -12,7 +12,7 @@
 
 class FrmMain;
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 class WorksheetPointFile : public QObject, public PointFileWindow, public PointFields {
  public:
@@ -36,4 +36,4 @@ class WorksheetPointFile : public QObject, public PointFileWindow, public PointF
   PointFileSession session_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

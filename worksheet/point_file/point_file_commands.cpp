@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 bool IsBlank(const std::string& text) {
@@ -69,4 +69,4 @@ void SavePoint(PointFileSession& session, PointFields& fields, PointFileWindow& 
   if (!session.IsOpen()) window.ShowPointFileOpen(false);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

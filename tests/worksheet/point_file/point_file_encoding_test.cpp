@@ -5,7 +5,7 @@
 
 #include "point_file_encoding.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 struct EncodingCase {
@@ -56,4 +56,4 @@ TEST(Windows1252, BrokenSurrogateIsUnheldAndLeavesTheRestAlone) {
 }
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -14,7 +14,7 @@
 #include "point_file_commands.hpp"
 #include "point_file_test_support.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using testing::FakeParameters;
@@ -222,4 +222,4 @@ TEST_F(PointFileCommandsTest, ClosingAtExitLeavesEverySavedLine) {
 }
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

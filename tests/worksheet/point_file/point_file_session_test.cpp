@@ -12,7 +12,7 @@
 #include "point_file_session.hpp"
 #include "point_file_test_support.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using testing::FakeParameters;
@@ -178,4 +178,4 @@ TEST_F(PointFileSessionTest, APointThatDoesNotFitIsToldAndTheFileStaysOpen) {
 }
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

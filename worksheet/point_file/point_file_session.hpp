@@ -12,7 +12,7 @@
 #include "point_file_writer.hpp"
 #include "projection_parameters.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 class PointFileSession {
  public:
@@ -51,4 +51,4 @@ std::string CannotCloseMessage(std::string_view file_name, std::string_view reas
 std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters);
 std::string UnheldInPointMessage(std::string_view characters);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

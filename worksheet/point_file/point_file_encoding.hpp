@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 struct Windows1252Text {
   QByteArray bytes;  // one byte for each character of the text
@@ -19,4 +19,4 @@ struct Windows1252Text {
 // broken surrogate is unheld too.
 Windows1252Text EncodeWindows1252(QStringView text);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -12,7 +12,7 @@
 #include "point_file_test_support.hpp"
 #include "point_file_writer.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using testing::FileBytes;
@@ -148,4 +148,4 @@ TEST_F(PointFileWriterTest, OpeningAgainClosesTheFirstFile) {
 }
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

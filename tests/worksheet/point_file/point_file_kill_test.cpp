@@ -10,7 +10,7 @@
 
 #include "point_file_test_support.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 TEST(PointFileKilled, KeepsTheHeaderAndTheSavedLine) {
@@ -29,7 +29,7 @@ TEST(PointFileKilled, KeepsTheHeaderAndTheSavedLine) {
 }
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -4,7 +4,7 @@
 
 #include "number_text.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
@@ -74,4 +74,4 @@ std::string PointRecordLine(const PointRecordTexts& t) {
   return line;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -9,7 +9,7 @@
 
 #include "projection_parameters.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 inline constexpr std::size_t kPointFileHeaderLineCount = 13;
 
@@ -41,4 +41,4 @@ struct PointRecordTexts {
 // The comment is written as it is, never read as a number.
 std::string PointRecordLine(const PointRecordTexts& texts);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

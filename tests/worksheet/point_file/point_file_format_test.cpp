@@ -11,7 +11,7 @@
 #include "point_file_format.hpp"
 #include "point_file_test_support.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using testing::FakeParameters;
@@ -191,4 +191,4 @@ INSTANTIATE_TEST_SUITE_P(
 #undef DEG
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 class PointFileWriter {
  public:
@@ -57,4 +57,4 @@ class PointFileWriter {
   std::string unheld_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

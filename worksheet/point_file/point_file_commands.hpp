@@ -12,7 +12,7 @@
 #include "point_file_session.hpp"
 #include "projection_parameters.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 inline constexpr std::string_view kFileNamePrompt = "Enter the filename";
 inline constexpr std::string_view kConfirmCloseQuestion = "Confirm close File";
@@ -68,4 +68,4 @@ void ToggleSavePoints(PointFileSession& session, PointFileWindow& window,
 void SavePoint(PointFileSession& session, PointFields& fields, PointFileWindow& window,
                MessageSink& messages);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

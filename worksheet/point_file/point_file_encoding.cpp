@@ -2,7 +2,7 @@
 
 #include <QStringEncoder>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 constexpr char kUnheldByte = '?';
@@ -46,4 +46,4 @@ Windows1252Text EncodeWindows1252(QStringView text) {
   return result;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

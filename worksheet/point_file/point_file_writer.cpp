@@ -5,7 +5,7 @@
 
 #include "point_file_encoding.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
@@ -78,4 +78,4 @@ bool PointFileWriter::Fail() {
   return false;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

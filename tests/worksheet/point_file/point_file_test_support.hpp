@@ -38,8 +38,8 @@ inline const QByteArray kDefaultHeaderBytes =
 
 // The worked example of the record line: the worksheet texts as they stand
 // after "&Save Point" has filled the empty longitude minutes and seconds.
-inline PointRecordTexts WorkedExampleTexts() {
-  PointRecordTexts t;
+inline worksheet::PointRecordTexts WorkedExampleTexts() {
+  worksheet::PointRecordTexts t;
   t.lat_deg = "49";
   t.lat_min = "5";
   t.lat_sec = "7.5";

@@ -1,6 +1,6 @@
 #include "point_file_session.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 std::string Quoted(std::string_view text) {
@@ -100,4 +100,4 @@ void PointFileSession::Close(MessageSink& messages) {
     messages.Notify(CannotCloseMessage(writer_.FileName(), writer_.FailureReason()));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet
