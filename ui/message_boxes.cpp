@@ -19,10 +19,11 @@ class ModalBoxes : public MessageSink {
     box.exec();
   }
 
-  bool AskYesNo(std::string_view text) override {
+  bool AskYesNo(std::string_view text, DefaultAnswer default_answer) override {
     QMessageBox box(QMessageBox::Question, Caption(), Text(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(default_answer == DefaultAnswer::Yes ? QMessageBox::Yes
+                                                              : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   }
 

@@ -54,7 +54,7 @@ struct RecordingFields : GridFieldSink, GeographicFieldSink {
 struct RecordingMessages : MessageSink {
   void Notify(std::string_view text) override { shown.emplace_back(text); }
   // The conversions never ask; an answer is given all the same.
-  bool AskYesNo(std::string_view text) override {
+  bool AskYesNo(std::string_view text, DefaultAnswer) override {
     shown.emplace_back(text);
     return true;
   }

@@ -46,9 +46,12 @@ struct RecordingGeographic : GeographicFieldSink {
 
 struct RecordingMessages : MessageSink {
   void Notify(std::string_view text) override { shown.emplace_back(text); }
-  bool AskYesNo(std::string_view text) override {
+  // Answers the next scripted answer, or the default button when none is left.
+  bool AskYesNo(std::string_view text, DefaultAnswer default_answer) override {
     shown.emplace_back(text);
-    return yes_answers.empty() ? true : Pop(yes_answers);
+    question_defaults.push_back(default_answer);
+    if (yes_answers.empty()) return default_answer == DefaultAnswer::Yes;
+    return Pop(yes_answers);
   }
   std::optional<std::string> PromptLine(std::string_view text) override {
     shown.emplace_back(text);
@@ -61,6 +64,7 @@ struct RecordingMessages : MessageSink {
     return front;
   }
   std::vector<std::string> shown;
+  std::vector<DefaultAnswer> question_defaults;  // one per question, in order
   std::deque<bool> yes_answers;
   std::deque<std::optional<std::string>> prompt_answers;
 };

@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frm_about.hpp"
 #include "frm_main.hpp"
@@ -21,17 +22,18 @@
 
 namespace quorvane::testing {
 
-// Records each box's text; the Yes/No question takes the next scripted
-// answer (Yes when none is left), the prompt the next scripted name
-// (Cancel when none is left).
+// Records each box's text; a Yes/No question takes the next scripted
+// answer (its default button when none is left) and records its default,
+// the prompt the next scripted name (Cancel when none is left).
 class ScriptedMessages : public MessageSink {
  public:
   void Notify(std::string_view text) override {
     shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
-  bool AskYesNo(std::string_view text) override {
+  bool AskYesNo(std::string_view text, DefaultAnswer default_answer) override {
     Notify(text);
-    if (answers.empty()) return true;
+    question_defaults.push_back(default_answer);
+    if (answers.empty()) return default_answer == DefaultAnswer::Yes;
     const bool yes = answers.front();
     answers.pop_front();
     return yes;
@@ -45,6 +47,7 @@ class ScriptedMessages : public MessageSink {
   }
 
   QStringList shown;
+  std::vector<DefaultAnswer> question_defaults;  // one per question, in order
   std::deque<bool> answers;
   std::deque<std::optional<std::string>> file_names;
 };

@@ -72,7 +72,7 @@ class MessagesIntoEvents : public MessageSink {
   void Notify(std::string_view text) override {
     worksheet_.events.push_back("message " + std::string(text));
   }
-  bool AskYesNo(std::string_view text) override {
+  bool AskYesNo(std::string_view text, DefaultAnswer) override {
     Notify(text);
     return true;
   }

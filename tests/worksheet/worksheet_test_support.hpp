@@ -38,7 +38,7 @@ class BoxRecorder : public MessageSink {
     }
     borders_while_open.push_back(borders.trimmed());
   }
-  bool AskYesNo(std::string_view text) override {
+  bool AskYesNo(std::string_view text, DefaultAnswer) override {
     Notify(text);
     return true;
   }

@@ -24,7 +24,7 @@ void OpenPointFile(PointFileSession& session, PointFileWindow& window, MessageSi
 }
 
 void ClosePointFile(PointFileSession& session, PointFileWindow& window, MessageSink& messages) {
-  if (!messages.AskYesNo(kConfirmCloseQuestion)) return;
+  if (!messages.AskYesNo(kConfirmCloseQuestion, DefaultAnswer::Yes)) return;
   window.ShowPointFileOpen(false);
   session.Close(messages);
 }
