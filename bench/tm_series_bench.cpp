@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "benchmark_points.hpp"
-#include "proj_approx_batch.hpp"
+#include "proj_approx_tmerc.hpp"
 #include "tm_series.hpp"
 
 namespace quorvane::bench {
@@ -45,8 +45,8 @@ const TmSetup& Setup() {
   static const TmSetup setup = MakeTmSetup(kA, kB, kK0, 0);
   return setup;
 }
-const ProjApproxBatch& Proj() {
-  static const ProjApproxBatch proj(kA, kB, kK0, kCentralMeridian);
+const testing::ProjApproxTmerc& Proj() {
+  static const testing::ProjApproxTmerc proj({kA, kB, kK0, kCentralMeridian, 0});
   return proj;
 }
 const GeographicLib::TransverseMercator& Krueger() {
@@ -98,7 +98,7 @@ void ForwardQuorvane(Work& w) {
 void ForwardProj(Work& w) {
   const Inputs& in = TheInputs();
   w.Load(in.longitude_rad, in.latitude_rad);
-  Proj().Forward(w.u.data(), w.v.data(), kPointCount);
+  Proj().ForwardInPlace(w.u.data(), w.v.data(), kPointCount);
 }
 
 void ForwardGeographicLib(Work& w) {
@@ -127,7 +127,7 @@ void InverseQuorvane(Work& w) {
 void InverseProj(Work& w) {
   const Inputs& in = TheInputs();
   w.Load(in.x, in.y);
-  Proj().Inverse(w.u.data(), w.v.data(), kPointCount);
+  Proj().InverseInPlace(w.u.data(), w.v.data(), kPointCount);
 }
 
 void InverseGeographicLib(Work& w) {

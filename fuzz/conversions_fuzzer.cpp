@@ -27,17 +27,20 @@
 
 #include "geographic_to_grid.hpp"
 #include "grid_to_geographic.hpp"
+#include "fake_parameters.hpp"
 #include "number_text.hpp"
+#include "recording_fields.hpp"
+#include "recording_messages.hpp"
 #include "support/fuzz_check.hpp"
 #include "support/input_lines.hpp"
-#include "support/recording_fields.hpp"
 
 namespace {
 
 using quorvane::Setting;
-using quorvane::fuzz::FuzzParameters;
-using quorvane::fuzz::RecordingFields;
-using quorvane::fuzz::RecordingMessages;
+using quorvane::testing::FakeParameters;
+using quorvane::testing::RecordingGeographic;
+using quorvane::testing::RecordingGrid;
+using quorvane::testing::RecordingMessages;
 using quorvane::fuzz::Visible;
 
 constexpr Setting kSettingLines[] = {
@@ -48,7 +51,7 @@ constexpr Setting kSettingLines[] = {
 
 // The situation a call ran in, for reports.
 std::string Situation(std::string_view direction, std::string_view first, std::string_view second,
-                      const FuzzParameters& parameters) {
+                      const FakeParameters& parameters) {
   std::string text = std::string(direction) + "(" + Visible(first) + ", " + Visible(second) + ")";
   for (Setting setting : kSettingLines)
     text += " " + std::string(quorvane::SettingCaption(setting)) + "=" +
@@ -70,28 +73,40 @@ bool HasPatternShape(std::string_view text, std::size_t integer_digits, std::siz
 }
 
 struct Expected {
-  std::string_view first_field;
-  std::string_view second_field;
   std::size_t integer_digits[2];
   std::size_t decimals;
 };
 
-constexpr Expected kGridFields{"X", "Y", {6, 7}, 2};
-constexpr Expected kGeographicFields{"LatDD", "LonDD", {0, 0}, 6};
+constexpr Expected kGridFields{{6, 7}, 2};
+constexpr Expected kGeographicFields{{0, 0}, 6};
+
+// The two texts a sink holds, in the order they are written.
+std::pair<std::string, std::string> Written(const RecordingGrid& grid) { return {grid.x, grid.y}; }
+std::pair<std::string, std::string> Written(const RecordingGeographic& geographic) {
+  return {geographic.lat, geographic.lon};
+}
+// The writes a successful call makes: both fields, each once, in order.
+std::vector<std::string> ExpectedWrites(const RecordingGrid& grid) {
+  return {"X=" + grid.x, "Y=" + grid.y};
+}
+std::vector<std::string> ExpectedWrites(const RecordingGeographic& geographic) {
+  return {"Lat=" + geographic.lat, "Lon=" + geographic.lon};
+}
 
 // What a call wrote and showed, for reports.
-std::string Record(const std::string& situation, const RecordingFields& fields,
+template <typename Fields>
+std::string Record(const std::string& situation, const Fields& fields,
                    const RecordingMessages& messages) {
   std::string record = situation + " wrote";
-  for (const auto& write : fields.writes) record += " " + write.field + "=" + Visible(write.text);
+  for (const auto& write : fields.writes) record += " " + Visible(write);
   record += "; messages";
   for (const auto& message : messages.shown) record += " " + Visible(message);
   return record;
 }
 
 // `situation` gives the report text; it is called only when a check fails.
-template <typename DescribeSituation>
-void CheckOutcome(bool wrote, const RecordingFields& fields, const RecordingMessages& messages,
+template <typename Fields, typename DescribeSituation>
+void CheckOutcome(bool wrote, const Fields& fields, const RecordingMessages& messages,
                   const Expected& expected, const DescribeSituation& situation) {
   const auto record = [&] { return Record(situation(), fields, messages); };
 
@@ -103,12 +118,11 @@ void CheckOutcome(bool wrote, const RecordingFields& fields, const RecordingMess
                record() + " (the warning is not a failure message)");
     return;
   }
-  FUZZ_CHECK(fields.writes.size() == 2, record() + " (two fields are written)");
-  FUZZ_CHECK(fields.writes[0].field == expected.first_field &&
-                 fields.writes[1].field == expected.second_field,
-             record() + " (fields written in the wrong order)");
+  FUZZ_CHECK(fields.writes == ExpectedWrites(fields),
+             record() + " (not the two fields, each once, in order)");
+  const auto [first, second] = Written(fields);
   for (std::size_t i = 0; i < 2; ++i) {
-    const std::string& text = fields.writes[i].text;
+    const std::string& text = i == 0 ? first : second;
     const std::optional<double> back = quorvane::ReadStrict(text);
     FUZZ_CHECK(back && std::isfinite(*back), record() + " (a written text is not a number)");
     FUZZ_CHECK(HasPatternShape(text, expected.integer_digits[i], expected.decimals),
@@ -128,8 +142,8 @@ double AdjustedDifference(double longitude, double central_meridian) {
 // Runs the forward conversion and checks it; the written X and Y, if any.
 std::optional<std::pair<std::string, std::string>> Forward(std::string_view latitude,
                                                            std::string_view longitude,
-                                                           const FuzzParameters& parameters) {
-  RecordingFields fields;
+                                                           const FakeParameters& parameters) {
+  RecordingGrid fields;
   RecordingMessages messages;
   const bool wrote =
       quorvane::GeographicToGrid(latitude, longitude, parameters, fields, messages);
@@ -147,20 +161,20 @@ std::optional<std::pair<std::string, std::string>> Forward(std::string_view lati
   FUZZ_CHECK(messages.shown.size() <= 1, situation() + " (more than one message)");
   FUZZ_CHECK(warned == (std::fabs(d) > 3),
              situation() + " (warning shown: " + (warned ? "yes" : "no") + ")");
-  return std::make_pair(fields.writes[0].text, fields.writes[1].text);
+  return Written(fields);
 }
 
 std::optional<std::pair<std::string, std::string>> Inverse(std::string_view x,
                                                            std::string_view y,
-                                                           const FuzzParameters& parameters) {
-  RecordingFields fields;
+                                                           const FakeParameters& parameters) {
+  RecordingGeographic fields;
   RecordingMessages messages;
   const bool wrote = quorvane::GridToGeographic(x, y, parameters, fields, messages);
   const auto situation = [&] { return Situation("GridToGeographic", x, y, parameters); };
   CheckOutcome(wrote, fields, messages, kGeographicFields, situation);
   if (!wrote) return std::nullopt;
   FUZZ_CHECK(messages.shown.empty(), situation() + " (a message with written fields)");
-  return std::make_pair(fields.writes[0].text, fields.writes[1].text);
+  return Written(fields);
 }
 
 }  // namespace
@@ -168,10 +182,10 @@ std::optional<std::pair<std::string, std::string>> Inverse(std::string_view x,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines =
       quorvane::fuzz::InputLines(data, size);
-  FuzzParameters parameters;
+  FakeParameters parameters;
   parameters.feet = lines[0].find('f') != std::string::npos;
   for (std::size_t i = 0; i < std::size(kSettingLines) && i + 3 < lines.size(); ++i)
-    parameters.Set(kSettingLines[i], lines[i + 3]);
+    parameters.texts[kSettingLines[i]] = lines[i + 3];
   const std::string first = lines.size() > 1 ? lines[1] : "";
   const std::string second = lines.size() > 2 ? lines[2] : "";
 

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fake_parameters.hpp"
 #include "number_text.hpp"
 #include "point_file_format.hpp"
 #include "support/fuzz_check.hpp"
@@ -38,25 +39,15 @@
 
 namespace {
 
-using quorvane::ParameterSource;
 using quorvane::Setting;
 using quorvane::fuzz::Visible;
+using quorvane::testing::FakeParameters;
 
-// A parameter store that keeps the order in which it is asked.
-class AskedParameters : public ParameterSource {
- public:
-  std::string SettingText(Setting setting) const override {
-    asked += static_cast<char>('0' + static_cast<int>(setting));
-    return texts[static_cast<std::size_t>(setting)];
-  }
-  bool FeetSelected() const override {
-    asked += 'u';
-    return feet;
-  }
-
-  std::array<std::string, 8> texts;
-  bool feet = false;
-  mutable std::string asked;
+// The settings in the order of their lines in the input.
+constexpr Setting kSettingLines[] = {
+    Setting::SpheroidName,    Setting::SemiMajorAxis, Setting::SemiMinorAxis,
+    Setting::ScaleFactor,     Setting::CentralMeridian, Setting::BaseParallel,
+    Setting::FalseEasting,    Setting::FalseNorthing,
 };
 
 // A coordinate piece of the line: its digit pattern, and what follows it.
@@ -150,9 +141,16 @@ void CheckRecordLine(const std::array<std::string, 11>& texts) {
                                     Visible(line));
 }
 
-void CheckHeader(const AskedParameters& parameters) {
+void CheckHeader(const FakeParameters& parameters) {
+  parameters.reads.clear();
   const auto lines = quorvane::worksheet::PointFileHeaderLines(parameters);
-  FUZZ_CHECK(parameters.asked == "012u34567", "settings asked in the order " + parameters.asked);
+  const std::vector<std::string> order = {
+      "Spheroid",         "Semi-Major Axis", "Semi-Minor Axis", FakeParameters::kUnitRead,
+      "Scale Factor",     "Central Meridian", "Base Parallel",  "False Easting",
+      "False Northing"};
+  std::string asked;
+  for (const std::string& read : parameters.reads) asked += read + "; ";
+  FUZZ_CHECK(parameters.reads == order, "settings asked in the order " + asked);
   FUZZ_CHECK(lines[0] == "            Quorvane Conversion ver 1.0", Visible(lines[0]));
   FUZZ_CHECK(lines[1].empty() && lines[12].empty(), Visible(lines[1]) + Visible(lines[12]));
   FUZZ_CHECK(lines[2] == std::string(56, '='), Visible(lines[2]));
@@ -161,17 +159,19 @@ void CheckHeader(const AskedParameters& parameters) {
     const char* label;
     std::string value;
   };
-  const auto& t = parameters.texts;
+  const auto t = [&parameters](std::size_t line) {
+    return parameters.texts.at(kSettingLines[line]);
+  };
   const Expected expected[] = {
-      {3, "The Spheroid is         :   ", t[0]},
-      {4, "The semi major axis is  :   ", t[1]},
-      {5, "The semi minor axis is  :   ", t[2]},
+      {3, "The Spheroid is         :   ", t(0)},
+      {4, "The semi major axis is  :   ", t(1)},
+      {5, "The semi minor axis is  :   ", t(2)},
       {6, "The Units are           :   ", parameters.feet ? "Feet" : "Metres"},
-      {7, "The scale factor is     :   ", t[3]},
-      {8, "The Central Meridian is :   ", t[4]},
-      {9, "The Base Parallel is    :   ", t[5]},
-      {10, "The false Easting is    :   ", t[6]},
-      {11, "The false Northing is   :   ", t[7]},
+      {7, "The scale factor is     :   ", t(3)},
+      {8, "The Central Meridian is :   ", t(4)},
+      {9, "The Base Parallel is    :   ", t(5)},
+      {10, "The false Easting is    :   ", t(6)},
+      {11, "The false Northing is   :   ", t(7)},
   };
   for (const Expected& e : expected)
     FUZZ_CHECK(lines[e.line] == e.label + e.value,
@@ -189,9 +189,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::copy(lines.begin() + 1, lines.begin() + 12, record.begin());
   CheckRecordLine(record);
 
-  AskedParameters parameters;
+  FakeParameters parameters;
   parameters.feet = lines[0].find('f') != std::string::npos;
-  std::copy(lines.begin() + 12, lines.begin() + 20, parameters.texts.begin());
+  for (std::size_t i = 0; i < std::size(kSettingLines); ++i)
+    parameters.texts[kSettingLines[i]] = lines[12 + i];
   CheckHeader(parameters);
   return 0;
 }

@@ -11,14 +11,14 @@
 #include <sstream>
 #include <string>
 
-#include "proj_tmerc.hpp"
+#include "proj_approx_tmerc.hpp"
 #include "tm_series.hpp"
 
 namespace quorvane {
 namespace {
 
-using reference::ProjApproxTmerc;
-using reference::TmParameters;
+using testing::ProjApproxTmerc;
+using testing::TmParameters;
 
 constexpr double kForwardToleranceMetres = 0.001;
 constexpr double kInverseToleranceDegrees = 1e-8;

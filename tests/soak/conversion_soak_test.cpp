@@ -100,7 +100,7 @@ class ConversionSoakTest : public QObject {
 
  private:
   FrmMain* w = nullptr;
-  quorvane::soak::ScriptedMessages boxes;
+  quorvane::soak::RecordingMessages boxes;
   std::mt19937_64 random;
 
   QLineEdit* DmsFields(int index) const {
@@ -173,13 +173,12 @@ class ConversionSoakTest : public QObject {
     }
     VerifyFinite(w->TxtX);
     VerifyFinite(w->TxtY);
-    const QStringList expected_boxes =
+    const std::vector<std::string> expected_boxes =
         point.far_from_meridian
-            ? QStringList{QString::fromUtf8(quorvane::kFarFromCentralMeridianWarning.data(),
-                                            quorvane::kFarFromCentralMeridianWarning.size())}
-            : QStringList{};
+            ? std::vector<std::string>{std::string(quorvane::kFarFromCentralMeridianWarning)}
+            : std::vector<std::string>{};
     SOAK_VERIFY(boxes.shown == expected_boxes,
-             (Context() + ": boxes shown: " + boxes.shown.join(" | ")));
+             (Context() + ": boxes shown: " + quorvane::testing::Joined(boxes.shown)));
   }
 
   void Inverse(InversePath path, const TypedPoint& point) {
@@ -194,8 +193,8 @@ class ConversionSoakTest : public QObject {
       case InversePath::XyToGeoPicture: QTest::mouseClick(w->Image3, Qt::LeftButton); break;
       case InversePath::GlobePicture: QTest::mouseClick(w->Image1, Qt::LeftButton); break;
     }
-    SOAK_VERIFY(boxes.shown.isEmpty(),
-             (Context() + ": boxes shown: " + boxes.shown.join(" | ")));
+    SOAK_VERIFY(boxes.shown.empty(),
+             (Context() + ": boxes shown: " + quorvane::testing::Joined(boxes.shown)));
     SOAK_VERIFY(w->ShownView() == GeographicView::Decimal, (Context()));
     VerifyFinite(w->TxtLatDD);
     VerifyFinite(w->TxtLonDD);

@@ -19,12 +19,13 @@
 #include "messages.hpp"
 #include "number_text.hpp"
 #include "parameter_window.hpp"
+#include "recording_messages.hpp"
 #include "window_test_support.hpp"
 
 namespace quorvane::soak {
 
 using testing::DestroySecondaryWindows;
-using testing::ScriptedMessages;
+using testing::RecordingMessages;
 
 // Top-level widgets still alive once every deferred deletion has run: the
 // windows a cycle leaves behind, shown or hidden, menus included.

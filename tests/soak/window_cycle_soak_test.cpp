@@ -65,7 +65,7 @@ class WindowCycleSoakTest : public QObject {
 
  private:
   FrmMain* w = nullptr;
-  quorvane::soak::ScriptedMessages boxes;
+  quorvane::soak::RecordingMessages boxes;
 
   void TypePoint(const SavedPoint& point) {
     QLineEdit* const fields[] = {w->TxtLatDeg, w->TxtLatMin, w->TxtLatSec, w->TxtLonDeg,
@@ -116,7 +116,7 @@ class WindowCycleSoakTest : public QObject {
       Cycle(open, existing, close, windows, cycle);
       if (QTest::currentTestFailed()) return;
     }
-    SOAK_VERIFY(boxes.shown.isEmpty(), (boxes.shown.join(" | ")));
+    SOAK_VERIFY(boxes.shown.empty(), (quorvane::testing::Joined(boxes.shown)));
   }
 
  private slots:
@@ -167,10 +167,10 @@ class WindowCycleSoakTest : public QObject {
     for (int cycle = 0; cycle < kCycles; ++cycle) {
       const QString path = dir.filePath(QString("points %1.txt").arg(cycle));
       boxes.shown.clear();
-      boxes.file_names.push_back(path.toStdString());
+      boxes.prompt_answers.push_back(path.toStdString());
       w->MnuSave->trigger();
       SOAK_VERIFY(w->MnuSave->isChecked() && w->Command1->isEnabled(),
-               (QString("cycle %1: not open; boxes: %2").arg(cycle).arg(boxes.shown.join(" | "))));
+               (QString("cycle %1: not open; boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes.shown))));
 
       // One to three points, each saved by a click on "&Save Point".
       QByteArray expected = kDefaultHeader;
@@ -181,12 +181,12 @@ class WindowCycleSoakTest : public QObject {
         expected += point.line;
       }
 
-      boxes.answers.push_back(true);
+      boxes.yes_answers.push_back(true);
       w->MnuSave->trigger();
       SOAK_VERIFY(!w->MnuSave->isChecked() && !w->Command1->isEnabled(),
                (QString("cycle %1: not closed").arg(cycle)));
-      SOAK_VERIFY(boxes.shown == (QStringList{"Enter the filename", "Confirm close File"}),
-               (QString("cycle %1: boxes: %2").arg(cycle).arg(boxes.shown.join(" | "))));
+      SOAK_VERIFY(boxes.shown == (std::vector<std::string>{"Enter the filename", "Confirm close File"}),
+               (QString("cycle %1: boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes.shown))));
       const QByteArray written = FileBytes(path);
       SOAK_VERIFY(written == expected,
                (QString("cycle %1: the file holds\n%2\nexpected\n%3")

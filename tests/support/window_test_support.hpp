@@ -61,10 +61,18 @@ inline void DestroySecondaryWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Box texts joined for a failure report.
+inline QString Joined(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts) list << QString::fromStdString(text);
+  return list.join(" | ");
+}
+
 // A fresh worksheet on screen whose boxes go to `boxes`, as a window test
 // function starts; the caller waits for it to become active.
-inline FrmMain* ShowWorksheet(ScriptedMessages& boxes) {
-  boxes = ScriptedMessages();
+template <typename Sink>
+FrmMain* ShowWorksheet(Sink& boxes) {
+  boxes = Sink();
   ui::InstallMessages(&boxes);
   auto* worksheet = new FrmMain;
   worksheet->show();

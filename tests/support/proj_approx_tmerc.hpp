@@ -1,16 +1,19 @@
 #pragma once
 // PROJ's approximate ellipsoidal transverse Mercator (+proj=tmerc +approx,
-// the Evenden/Snyder series) for one parameter set, in degrees and metres.
-// A reference for the tests only: the program never links PROJ.
+// the Evenden/Snyder series, the same family as the program's series but
+// written independently) for one parameter set: one point at a time in
+// degrees for the tests, whole arrays in radians for the benchmarks. A
+// reference only: the program never links PROJ.
 
 #include <proj.h>
 
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-namespace quorvane::reference {
+namespace quorvane::testing {
 
 struct TmParameters {
   double a;                   // semi-major axis, metres
@@ -22,6 +25,8 @@ struct TmParameters {
 
 class ProjApproxTmerc {
  public:
+  // No false easting or northing: x and y are metres from the grid origin.
+  // Throws std::runtime_error when PROJ refuses the definition.
   explicit ProjApproxTmerc(const TmParameters& p) {
     // The spheroid goes in as +a and +b so that PROJ derives the same e2 =
     // 1 - b^2/a^2 as the program; 17 significant digits keep every double.
@@ -46,6 +51,20 @@ class ProjApproxTmerc {
     return {proj_todeg(c.lp.lam), proj_todeg(c.lp.phi)};
   }
 
+  // In place over `count` points through proj_trans_generic, the way a
+  // program that converts many points calls PROJ: on entry u holds
+  // longitudes and v latitudes in radians; on return u holds x and v y in
+  // metres.
+  void ForwardInPlace(double* u, double* v, std::size_t count) const {
+    proj_trans_generic(pj_.get(), PJ_FWD, u, sizeof(double), count, v, sizeof(double), count,
+                       nullptr, 0, 0, nullptr, 0, 0);
+  }
+  // In place: x and y in metres to longitudes and latitudes in radians.
+  void InverseInPlace(double* u, double* v, std::size_t count) const {
+    proj_trans_generic(pj_.get(), PJ_INV, u, sizeof(double), count, v, sizeof(double), count,
+                       nullptr, 0, 0, nullptr, 0, 0);
+  }
+
  private:
   struct Destroy {
     void operator()(PJ* pj) const { proj_destroy(pj); }
@@ -53,4 +72,4 @@ class ProjApproxTmerc {
   std::unique_ptr<PJ, Destroy> pj_;
 };
 
-}  // namespace quorvane::reference
+}  // namespace quorvane::testing

@@ -1,0 +1,289 @@
+// Both conversions through the interfaces the worksheet uses, driven from one
+// table of points: a row's geographic texts go forward and must give its grid
+// texts, its grid texts go back and must give its decimal-degree texts, and
+// where a row has both ends the forward's own output goes back as well. Then
+// every way a conversion can be refused, and the rules that are not points.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core_fakes.hpp"
+#include "geographic_to_grid.hpp"
+#include "grid_to_geographic.hpp"
+#include "tm_series.hpp"
+
+namespace quorvane {
+namespace {
+
+using testing::FakeParameters;
+using testing::RecordingGeographic;
+using testing::RecordingGrid;
+using testing::RecordingMessages;
+
+const std::string kWarning = "Warning...Longitude is more than 3\u00B0 from the Central Meridian";
+using Texts = std::vector<std::string>;
+
+// The settings a row changes from the defaults.
+struct Settings {
+  bool feet = false;
+  std::map<Setting, std::string> texts;
+};
+
+FakeParameters ParametersWith(const Settings& settings) {
+  FakeParameters parameters;
+  parameters.feet = settings.feet;
+  for (const auto& [setting, text] : settings.texts) parameters.texts[setting] = text;
+  return parameters;
+}
+
+// One point. A row takes part in each check whose ends it has (nullptr is a
+// missing end): forward needs the typed latitude and X, inverse X and the
+// decimal degrees, the round trip the typed latitude and the decimal degrees.
+struct Point {
+  const char* name;
+  Settings settings;
+  const char* latitude;   // typed into the forward conversion
+  const char* longitude;
+  bool warns;             // the forward shows the far-from-meridian warning
+  const char* x;          // what the forward writes; typed into the inverse
+  const char* y;
+  const char* lat_dd;     // what the inverse writes
+  const char* lon_dd;
+};
+
+const Point kPoints[] = {
+    // Worked examples on the defaults (Clarke 1866, UTM, central meridian -117).
+    {"central_meridian", {}, "49", "-117", false, "500000.00", "5427236.77", nullptr, nullptr},
+    {"east_of_cm", {}, "49.5", "-115.5", false, "608612.97", "5483903.05", "49.500000",
+     "-115.500000"},
+    {"beyond_three_degrees", {}, "52", "-121", true, "225442.39", "5768377.71", nullptr, nullptr},
+    {"north_pole", {}, "90", "-117", false, "500000.00", "9997887.29", nullptr, nullptr},
+    {"south_pole_far_longitude", {}, "-90", "10", true, "500000.00", "-9997887.29", nullptr,
+     nullptr},
+    {"equator", {}, "0", "-117", false, "500000.00", "0000000.00", nullptr, nullptr},
+    {"near_origin", {}, "0.25", "-116.75", false, "527818.87", "0027631.01", nullptr, nullptr},
+    {"southern", {}, "-33.75", "-114.25", false, "754741.51", "-3737641.36", "-33.750000",
+     "-114.250000"},
+    {"pattern_texts_read", {}, "49.500000", "-115.500000", false, "608612.97", "5483903.05",
+     "49.500000", "-115.500000"},
+    // Grid texts typed by hand.
+    {"on_cm", {}, nullptr, nullptr, false, "500000", "5429000", "49.015861", "-117.000000"},
+    {"off_grid_text", {}, nullptr, nullptr, false, "610000", "5484000", "49.500622",
+     "-115.480824"},
+    {"origin_hash_pattern", {}, nullptr, nullptr, false, "500000", "0", ".000000",
+     "-117.000000"},
+    {"north_pole_grid", {}, nullptr, nullptr, false, "500000", "10005000", "90.000000",
+     "-117.000000"},
+    {"south_pole_grid", {}, nullptr, nullptr, false, "500000", "-10005000", "-90.000000",
+     "-117.000000"},
+    {"forward_pole_text", {}, nullptr, nullptr, false, "500000", "9997887.29", "90.000000",
+     "-117.000000"},
+    {"blanks_around", {}, nullptr, nullptr, false, " 608612.97 ", "5483903.05\t", "49.500000",
+     "-115.500000"},
+    // Round trips of six-decimal texts: the inverse gives back what was typed.
+    {"round_trip_southern", {}, "-33.750000", "-114.250000", false, nullptr, nullptr,
+     "-33.750000", "-114.250000"},
+    {"round_trip_minutes", {}, "10.341667", "-117.125000", false, nullptr, nullptr, "10.341667",
+     "-117.125000"},
+    {"round_trip_no_integer", {}, ".250000", "-116.750000", false, nullptr, nullptr, ".250000",
+     "-116.750000"},
+    // Other settings. Feet convert the series' metres, not the false origin.
+    {"feet", {.feet = true}, "49.5", "-115.5", false, "856341.05", "17991771.91", "49.500000",
+     "-115.500000"},
+    // The longitude difference is brought toward (-180, 180] once.
+    {"cm_177", {.texts = {{Setting::CentralMeridian, "177"}}}, "-41.25", "-178.5", true,
+     "877084.61", "-4576072.13", "-41.250000", "-178.500000"},
+    // The forward reads the false origin leniently: empty or text is 0.
+    {"false_origin_as_zero",
+     {.texts = {{Setting::FalseEasting, ""}, {Setting::FalseNorthing, "north"}}}, "49", "-117",
+     false, "000000.00", "5427236.77", nullptr, nullptr},
+    // The inverse reads the base parallel leniently.
+    {"blank_base_parallel", {.texts = {{Setting::BaseParallel, ""}}}, nullptr, nullptr, false,
+     "608612.97", "5483903.05", "49.500000", "-115.500000"},
+};
+
+// The rows of kPoints that have what a check needs.
+std::vector<Point> RowsWith(bool (*has)(const Point&)) {
+  std::vector<Point> rows;
+  for (const Point& p : kPoints)
+    if (has(p)) rows.push_back(p);
+  return rows;
+}
+bool HasForward(const Point& p) { return p.latitude && p.x; }
+bool HasInverse(const Point& p) { return p.x && p.lat_dd; }
+bool HasBothEnds(const Point& p) { return p.latitude && p.lat_dd; }
+std::string RowName(const ::testing::TestParamInfo<Point>& info) { return info.param.name; }
+
+class ForwardPoints : public ::testing::TestWithParam<Point> {};
+
+TEST_P(ForwardPoints, GiveGridTexts) {
+  const Point& p = GetParam();
+  const FakeParameters parameters = ParametersWith(p.settings);
+  RecordingGrid grid;
+  RecordingMessages messages;
+  ASSERT_TRUE(GeographicToGrid(p.latitude, p.longitude, parameters, grid, messages));
+  EXPECT_EQ(grid.writes, (Texts{std::string("X=") + p.x, std::string("Y=") + p.y}));
+  EXPECT_EQ(messages.shown, p.warns ? Texts{kWarning} : Texts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ForwardPoints, ::testing::ValuesIn(RowsWith(HasForward)),
+                         RowName);
+
+class InversePoints : public ::testing::TestWithParam<Point> {};
+
+TEST_P(InversePoints, GiveDecimalDegrees) {
+  const Point& p = GetParam();
+  const FakeParameters parameters = ParametersWith(p.settings);
+  RecordingGeographic geographic;
+  RecordingMessages messages;
+  ASSERT_TRUE(GridToGeographic(p.x, p.y, parameters, geographic, messages));
+  EXPECT_EQ(geographic.writes,
+            (Texts{std::string("Lat=") + p.lat_dd, std::string("Lon=") + p.lon_dd}));
+  EXPECT_EQ(messages.shown, Texts{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InversePoints, ::testing::ValuesIn(RowsWith(HasInverse)),
+                         RowName);
+
+class RoundTripPoints : public ::testing::TestWithParam<Point> {};
+
+TEST_P(RoundTripPoints, ForwardTextsGoBack) {
+  const Point& p = GetParam();
+  const FakeParameters parameters = ParametersWith(p.settings);
+  RecordingGrid grid;
+  RecordingGeographic geographic;
+  RecordingMessages messages;
+  ASSERT_TRUE(GeographicToGrid(p.latitude, p.longitude, parameters, grid, messages));
+  ASSERT_TRUE(GridToGeographic(grid.x, grid.y, parameters, geographic, messages));
+  EXPECT_EQ(geographic.lat, p.lat_dd);
+  EXPECT_EQ(geographic.lon, p.lon_dd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundTripPoints, ::testing::ValuesIn(RowsWith(HasBothEnds)),
+                         RowName);
+
+TEST(Forward, LongitudeDifferenceAdjustedOnce) {
+  // d = -180 becomes 180, 180 stays, and two turns are reduced by one only.
+  EXPECT_EQ(LongitudeDifference(-297, -117), 180);
+  EXPECT_EQ(LongitudeDifference(63, -117), 180);
+  EXPECT_EQ(LongitudeDifference(603, -117), 360);
+}
+
+TEST(Forward, ExactlyThreeDegreesGivesNoWarning) {
+  FakeParameters parameters;
+  RecordingGrid grid;
+  RecordingMessages messages;
+  ASSERT_TRUE(GeographicToGrid("49", "-114", parameters, grid, messages));
+  ASSERT_TRUE(GeographicToGrid("49", "-120", parameters, grid, messages));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(Inverse, FalseEastingGivesCentralMeridian) {
+  FakeParameters parameters;
+  RecordingGeographic geographic;
+  RecordingMessages messages;
+  for (const char* y : {"1000", "-4000000.5", "9000000"}) {
+    ASSERT_TRUE(GridToGeographic("500000", y, parameters, geographic, messages));
+    EXPECT_EQ(geographic.lon, "-117.000000") << y;
+  }
+}
+
+// A refused conversion writes nothing and shows exactly its one message.
+struct Refusal {
+  std::string name;
+  std::string first;   // latitude or X
+  std::string second;  // longitude or Y
+  Settings settings;
+  std::string message;
+};
+
+class ForwardRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ForwardRefusals, WriteNothingAndSayWhy) {
+  const Refusal& c = GetParam();
+  const FakeParameters parameters = ParametersWith(c.settings);
+  RecordingGrid grid;
+  RecordingMessages messages;
+  EXPECT_FALSE(GeographicToGrid(c.first, c.second, parameters, grid, messages));
+  EXPECT_TRUE(grid.writes.empty());
+  EXPECT_EQ(messages.shown, Texts{c.message});
+}
+
+const std::string kHuge(400, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForwardRefusals,
+    ::testing::Values(
+        Refusal{"latitude_letters", "abc", "-117", {}, "The Latitude \"abc\" is not a number."},
+        Refusal{"longitude_minus_alone", "49", "-", {}, "The Longitude \"-\" is not a number."},
+        Refusal{"latitude_blanks", "  ", "-117", {}, "The Latitude \"  \" is not a number."},
+        // Far from the central meridian: still only one box, the refusal.
+        Refusal{"far_point_bad_latitude", "4x", "10", {}, "The Latitude \"4x\" is not a number."},
+        Refusal{"zero_semi_major", "49", "-117", {.texts = {{Setting::SemiMajorAxis, "0"}}},
+                "The Semi-Major Axis \"0\" in the projection parameters reads as 0, which makes "
+                "this conversion impossible."},
+        Refusal{"empty_semi_major", "49", "-117", {.texts = {{Setting::SemiMajorAxis, ""}}},
+                "The Semi-Major Axis in the projection parameters is empty, which reads as 0 "
+                "and makes this conversion impossible."},
+        Refusal{"zero_semi_minor_far_point", "49", "10",
+                {.texts = {{Setting::SemiMinorAxis, "0.0"}}},
+                "The Semi-Minor Axis \"0.0\" in the projection parameters reads as 0, which "
+                "makes this conversion impossible."},
+        Refusal{"setting_beyond_double", "49", "-117",
+                {.texts = {{Setting::FalseEasting, kHuge}}},
+                "The False Easting \"" + kHuge +
+                    "\" in the projection parameters is too large to compute with."},
+        // x = k0 N A overflows: finite settings, no finite result.
+        Refusal{"no_finite_result", "49", "-100",
+                {.texts = {{Setting::ScaleFactor, "1" + std::string(305, '0')}}},
+                "This point cannot be converted: with these values and projection parameters "
+                "the projection gives no finite result."}),
+    [](const auto& info) { return info.param.name; });
+
+class InverseRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(InverseRefusals, WriteNothingAndSayWhy) {
+  const Refusal& c = GetParam();
+  const FakeParameters parameters = ParametersWith(c.settings);
+  RecordingGeographic geographic;
+  RecordingMessages messages;
+  EXPECT_FALSE(GridToGeographic(c.first, c.second, parameters, geographic, messages));
+  EXPECT_TRUE(geographic.writes.empty());
+  EXPECT_EQ(messages.shown, Texts{c.message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InverseRefusals,
+    ::testing::Values(
+        Refusal{"x_letters", "5000x", "0", {}, "The X \"5000x\" is not a number."},
+        Refusal{"y_comma", "500000", "5,4", {}, "The Y \"5,4\" is not a number."},
+        Refusal{"empty_false_easting", "500000", "0", {.texts = {{Setting::FalseEasting, ""}}},
+                "The False Easting in the projection parameters is empty."},
+        Refusal{"false_northing_letters", "500000", "0",
+                {.texts = {{Setting::FalseNorthing, "n/a"}}},
+                "The False Northing \"n/a\" in the projection parameters is not a number."},
+        Refusal{"zero_scale", "500000", "0", {.texts = {{Setting::ScaleFactor, "0"}}},
+                "The Scale Factor \"0\" in the projection parameters reads as 0, which makes "
+                "this conversion impossible."},
+        Refusal{"scale_letters", "500000", "0", {.texts = {{Setting::ScaleFactor, "0.9996k"}}},
+                "The Scale Factor \"0.9996k\" in the projection parameters is not a number."},
+        Refusal{"empty_central_meridian", "500000", "0",
+                {.texts = {{Setting::CentralMeridian, ""}}},
+                "The Central Meridian in the projection parameters is empty."},
+        Refusal{"semi_major_trailing_text", "500000", "0",
+                {.texts = {{Setting::SemiMajorAxis, "6378206.4 m"}}},
+                "The Semi-Major Axis \"6378206.4 m\" in the projection parameters is not a "
+                "number."},
+        Refusal{"zero_semi_major", "500000", "0", {.texts = {{Setting::SemiMajorAxis, "0"}}},
+                "The Semi-Major Axis \"0\" in the projection parameters reads as 0, which makes "
+                "this conversion impossible."},
+        Refusal{"empty_semi_minor", "500000", "0", {.texts = {{Setting::SemiMinorAxis, ""}}},
+                "The Semi-Minor Axis in the projection parameters is empty, which reads as 0 "
+                "and makes this conversion impossible."}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvane
