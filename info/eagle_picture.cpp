@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-namespace quorvane {
+namespace quorvane::info {
 namespace {
 
 // The drawing is laid out on the 200 x 166 grid of the picture's own size.
@@ -211,4 +211,4 @@ QImage EaglePicture(QSize size) {
   return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::info

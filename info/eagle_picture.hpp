@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace quorvane {
+namespace quorvane::info {
 
 inline constexpr QSize kEaglePictureSize{200, 166};
 
@@ -14,4 +14,4 @@ inline constexpr QSize kEaglePictureSize{200, 166};
 // smoothing, so that no grey appears at any size.
 QImage EaglePicture(QSize size = kEaglePictureSize);
 
-}  // namespace quorvane
+}  // namespace quorvane::info

@@ -6,20 +6,22 @@
 
 #include "eagle_picture.hpp"
 #include "info_icons.hpp"
-#include "info_window_flags.hpp"
-#include "screen_placement.hpp"
+#include "named_control.hpp"
 #include "twips.hpp"
+#include "window_frame.hpp"
 
-using quorvane::ui::TwipsPoint;
-using quorvane::ui::TwipsRect;
-using quorvane::ui::TwipsSize;
+namespace quorvane::info {
+
+using ui::Named;
+using ui::TwipsPoint;
+using ui::TwipsRect;
+using ui::TwipsSize;
 
 namespace {
 
 // A label at its designed top-left corner, as wide and high as its text.
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
+  auto* label = Named<QLabel>(name, text, parent);
   label->move(TwipsPoint(left, top));
   label->adjustSize();
   return label;
@@ -27,13 +29,13 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int le
 
 }  // namespace
 
-FrmAbout::FrmAbout(QWidget* parent) : QWidget(parent, quorvane::kInfoWindowFlags) {
+FrmAbout::FrmAbout(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
   setObjectName("FrmAbout");
   setWindowTitle("Credits");
-  setWindowIcon(quorvane::CheckMarkIcon());
+  setWindowIcon(CheckMarkIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   resize(TwipsSize(2976, 4188));
-  quorvane::PlaceOnScreen(*this, 912, 1236);
+  ui::PlaceOnScreen(*this, 912, 1236);
   CreateControls();
 }
 
@@ -42,8 +44,7 @@ void FrmAbout::CreateControls() {
   // its border exactly at 120 dpi; at other densities the eagle is drawn
   // afresh at the size of the box's inside, so that it stays two-coloured
   // and never spills past the window's edge.
-  Picture1 = new QLabel(this);
-  Picture1->setObjectName("Picture1");
+  Picture1 = Named<QLabel>("Picture1", this);
   Picture1->setAccessibleName("Picture of an eagle with spread wings");
   Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Picture1->setLineWidth(2);
@@ -54,7 +55,7 @@ void FrmAbout::CreateControls() {
   // 2 its lines stay as even as at 1 rather than being stretched.
   const qreal pixel_ratio = devicePixelRatioF();
   QPixmap eagle = QPixmap::fromImage(
-      quorvane::EaglePicture(Picture1->contentsRect().size() * pixel_ratio));
+      EaglePicture(Picture1->contentsRect().size() * pixel_ratio));
   eagle.setDevicePixelRatio(pixel_ratio);
   Picture1->setPixmap(eagle);
 
@@ -62,8 +63,9 @@ void FrmAbout::CreateControls() {
   Label2 = TextLabel(this, "Label2", "Programmed : February 1996", 240, 2760);
   Label3 = TextLabel(this, "Label3", "Version : 1.0", 240, 3120);
 
-  Close = new QPushButton("Close", this);
-  Close->setObjectName("Close");
+  Close = Named<QPushButton>("Close", "Close", this);
   Close->setGeometry(TwipsRect(1680, 3600, 1092, 372));
   connect(Close, &QPushButton::clicked, this, &QWidget::close);
 }
+
+}  // namespace quorvane::info

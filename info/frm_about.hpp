@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace quorvane::info {
+
 class FrmAbout : public QWidget {
   Q_OBJECT
 
@@ -23,3 +25,5 @@ class FrmAbout : public QWidget {
  private:
   void CreateControls();
 };
+
+}  // namespace quorvane::info

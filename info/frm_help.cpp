@@ -3,51 +3,36 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include "font_fit.hpp"
 #include "heading_font.hpp"
 #include "help_text.hpp"
 #include "info_icons.hpp"
-#include "info_window_flags.hpp"
+#include "named_control.hpp"
 #include "rule_line.hpp"
-#include "screen_placement.hpp"
-#include "text_box_fit.hpp"
 #include "twips.hpp"
+#include "window_frame.hpp"
 
-using quorvane::ui::TwipsPoint;
-using quorvane::ui::TwipsRect;
-using quorvane::ui::TwipsSize;
-using quorvane::ui::TwipsToPixels;
+namespace quorvane::info {
 
-FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, quorvane::kInfoWindowFlags) {
+FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
   setObjectName("FrmHelp");
   setWindowTitle("Help");
-  setWindowIcon(quorvane::QuestionMarkIcon());
+  setWindowIcon(QuestionMarkIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(TwipsSize(4944, 7320));
-  quorvane::PlaceOnScreen(*this, 912, 1236);
+  resize(ui::TwipsSize(4944, 7320));
+  ui::PlaceOnScreen(*this, 912, 1236);
   CreateControls();
 }
 
 void FrmHelp::CreateControls() {
-  Label1 = new QLabel("Help", this);
-  Label1->setObjectName("Label1");
-  Label1->setFont(quorvane::ui::HeadingFont());
-  Label1->move(TwipsPoint(120, 120));
-  Label1->adjustSize();
+  Label1 = ui::MakeHeading("Label1", "Help", this, 120, 120);
+  // The rule runs at the height of the heading's descenders.
+  Line1 = ui::Named<ui::RuleLine>("Line1", this, 720, 360, 4800, 360, 2);
+  Line1->StartAfter(*Label1);
 
-  Line1 = new quorvane::ui::RuleLine(this, 720, 360, 4800, 360, 2);
-  Line1->setObjectName("Line1");
-  // The rule runs at the height of the heading's descenders. Where the
-  // installed heading face is wider than the designed one, it starts just
-  // after the heading instead of running into the "p".
-  const int rule_start = Label1->geometry().right() + 1 + TwipsToPixels(12);
-  if (rule_start > Line1->x())
-    Line1->setGeometry(rule_start, Line1->y(), Line1->geometry().right() + 1 - rule_start,
-                       Line1->height());
-
-  Text1 = new QTextEdit(this);
-  Text1->setObjectName("Text1");
+  Text1 = ui::Named<QTextEdit>("Text1", this);
   Text1->setAccessibleName("Help text");
-  Text1->setGeometry(TwipsRect(120, 480, 4692, 6732));
+  Text1->setGeometry(ui::TwipsRect(120, 480, 4692, 6732));
   Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text1->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -57,5 +42,10 @@ void FrmHelp::CreateControls() {
   Text1->setFocusPolicy(Qt::NoFocus);
   // Disabled: shown greyed, out of the tab order, and unreachable by the mouse.
   Text1->setEnabled(false);
-  quorvane::SetTextToFit(*Text1, quorvane::HelpText());
+  // The whole text in view: a large desktop font is made smaller until it fits.
+  const QString text = HelpText();
+  ui::ShrinkFontToFit(*Text1, ui::TextFitsBox(*Text1, text));
+  Text1->setPlainText(text);
 }
+
+}  // namespace quorvane::info

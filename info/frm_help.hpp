@@ -13,6 +13,8 @@ namespace quorvane::ui {
 class RuleLine;
 }
 
+namespace quorvane::info {
+
 class FrmHelp : public QWidget {
   Q_OBJECT
 
@@ -20,9 +22,11 @@ class FrmHelp : public QWidget {
   explicit FrmHelp(QWidget* parent = nullptr);
 
   QLabel* Label1;                 // the heading
-  quorvane::ui::RuleLine* Line1;  // the rule to the right of the heading
+  ui::RuleLine* Line1;            // the rule to the right of the heading
   QTextEdit* Text1;               // the help text
 
  private:
   void CreateControls();
 };
+
+}  // namespace quorvane::info

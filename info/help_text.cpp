@@ -1,19 +1,15 @@
 #include "help_text.hpp"
 
-namespace quorvane {
-namespace {
+#include "qt_text.hpp"
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace quorvane::info {
+using ui::ToQString;
 
 QString HelpText() {
   QString text;
-  for (std::string_view line : kHelpLines) text += FromUtf8(line) + "\r\n";
-  text += FromUtf8(kHelpClosingParagraph);
+  for (std::string_view line : kHelpLines) text += ToQString(line) + "\r\n";
+  text += ToQString(kHelpClosingParagraph);
   return text;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::info

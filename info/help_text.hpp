@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::info {
 
 inline constexpr std::array<std::string_view, 22> kHelpLines{{
     "This program will convert to and from Universal Transverse ",
@@ -42,4 +42,4 @@ inline constexpr std::string_view kHelpClosingParagraph =
 // then the closing paragraph.
 QString HelpText();
 
-}  // namespace quorvane
+}  // namespace quorvane::info

@@ -2,28 +2,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <functional>
 
-namespace quorvane {
+#include "drawn_icon.hpp"
+
+namespace quorvane::info {
 namespace {
 
-// Each icon is drawn on a 32 x 32 grid and rendered at the sizes that title
-// bars, task bars and window switchers ask for, so none is a blurred copy.
-QIcon DrawnIcon(const std::function<void(QPainter&)>& draw) {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
-    draw(painter);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
-}
+// Each icon is drawn on a 32 x 32 grid.
+constexpr double kGrid = 32.0;
 
 void DrawQuestionMark(QPainter& painter) {
   // The hook: most of a circle over the stem, ending in a short drop.
@@ -60,7 +46,7 @@ void DrawCheckMark(QPainter& painter) {
 
 }  // namespace
 
-QIcon QuestionMarkIcon() { return DrawnIcon(DrawQuestionMark); }
-QIcon CheckMarkIcon() { return DrawnIcon(DrawCheckMark); }
+QIcon QuestionMarkIcon() { return ui::DrawnIcon({DrawQuestionMark, kGrid}); }
+QIcon CheckMarkIcon() { return ui::DrawnIcon({DrawCheckMark, kGrid}); }
 
-}  // namespace quorvane
+}  // namespace quorvane::info

@@ -4,9 +4,9 @@
 
 #include <QIcon>
 
-namespace quorvane {
+namespace quorvane::info {
 
 QIcon QuestionMarkIcon();
 QIcon CheckMarkIcon();
 
-}  // namespace quorvane
+}  // namespace quorvane::info

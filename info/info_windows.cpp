@@ -4,8 +4,9 @@
 
 #include "frm_about.hpp"
 #include "frm_help.hpp"
+#include "window_frame.hpp"
 
-namespace quorvane {
+namespace quorvane::info {
 namespace {
 
 // Each window deletes itself when closed; the guarded pointer then reads null.
@@ -18,10 +19,7 @@ QPointer<FrmAbout> credits_window;
 template <typename Window>
 Window& ShowOnce(QPointer<Window>& window) {
   if (!window) window = new Window;
-  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ui::ShowInFront(*window);
   return *window;
 }
 
@@ -32,4 +30,4 @@ FrmAbout& ShowCreditsWindow() { return ShowOnce(credits_window); }
 FrmHelp* ExistingHelpWindow() { return help_window.data(); }
 FrmAbout* ExistingCreditsWindow() { return credits_window.data(); }
 
-}  // namespace quorvane
+}  // namespace quorvane::info

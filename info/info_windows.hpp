@@ -3,10 +3,10 @@
 // once: a command creates it when absent and otherwise brings the existing
 // one to the front.
 
+namespace quorvane::info {
+
 class FrmHelp;
 class FrmAbout;
-
-namespace quorvane {
 
 FrmHelp& ShowHelpWindow();
 FrmAbout& ShowCreditsWindow();
@@ -15,4 +15,4 @@ FrmAbout& ShowCreditsWindow();
 FrmHelp* ExistingHelpWindow();
 FrmAbout* ExistingCreditsWindow();
 
-}  // namespace quorvane
+}  // namespace quorvane::info

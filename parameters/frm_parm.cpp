@@ -3,44 +3,37 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "caption_fit.hpp"
+#include "font_fit.hpp"
 #include "heading_font.hpp"
+#include "named_control.hpp"
 #include "parameters_icon.hpp"
+#include "qt_text.hpp"
 #include "rule_line.hpp"
 #include "spheroid_list.hpp"
 #include "twips.hpp"
+#include "window_frame.hpp"
 
-using quorvane::Setting;
-using quorvane::ui::TwipsRect;
+namespace quorvane::parameters {
+
+using ui::Named;
+using ui::TwipsRect;
 
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename Control>
-Control* Named(Control* control, const char* name) {
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
 
 // A right-aligned label, first at its design rectangle; it is sized to its
 // caption once the window's font is settled.
 QLabel* RightAlignedLabel(QWidget* parent, const char* name, const char* caption,
                           QRect design) {
-  QLabel* label = Named(new QLabel(caption, parent), name);
+  QLabel* label = Named<QLabel>(name, caption, parent);
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   label->setGeometry(design);
   return label;
@@ -64,14 +57,11 @@ int RightOf(const QWidget* control) { return control->geometry().right() + 1; }
 FrmParm::FrmParm() : QWidget(nullptr) {
   setObjectName("FrmParm");
   setWindowTitle("Parameters");
-  setWindowIcon(quorvane::parameters::ParametersIcon());
-  // A fixed frame with a close control and neither minimize nor maximize
-  // button; closing destroys the window and with it every edit.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowIcon(ParametersIcon());
+  // Closing destroys the window and with it every edit.
+  setWindowFlags(ui::kFixedFrame);
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(quorvane::ui::TwipsSize(5892, 3696));
+  setFixedSize(ui::TwipsSize(5892, 3696));
 
   BuildHeading();
   BuildSpheroidBox();
@@ -81,25 +71,18 @@ FrmParm::FrmParm() : QWidget(nullptr) {
   FitCaptions();
   NameControlsForScreenReaders();
   SetTabOrder();
-  PlaceOnScreen();
+  ui::PlaceOnScreen(*this, 900, 1248);
 }
 
 void FrmParm::BuildHeading() {
-  Label9 = Named(new QLabel("Projection Parameters", this), "Label9");
-  Label9->setFont(quorvane::ui::HeadingFont());
-  Label9->setGeometry(QRect(TwipsRect(120, 0, 2628, 276).topLeft(), Label9->sizeHint()));
-  Line1 = Named(new quorvane::ui::RuleLine(this, 2760, 240, 5880, 240, 2), "Line1");
-  // Where the installed heading face is wider than the designed one, the
-  // rule starts after the heading instead of running through its last letters.
-  const int rule_start = RightOf(Label9) + quorvane::ui::TwipsToPixels(12);
-  if (rule_start > Line1->x())
-    Line1->setGeometry(rule_start, Line1->y(), std::max(1, RightOf(Line1) - rule_start),
-                       Line1->height());
+  Label9 = ui::MakeHeading("Label9", "Projection Parameters", this, 120, 0);
+  Line1 = Named<ui::RuleLine>("Line1", this, 2760, 240, 5880, 240, 2);
+  Line1->StartAfter(*Label9);
 }
 
 void FrmParm::BuildSpheroidBox() {
   Label1 = RightAlignedLabel(this, "Label1", "Spheroid", TwipsRect(1440, 600, 660, 192));
-  CmbSpher = Named(new QComboBox(this), "CmbSpher");
+  CmbSpher = Named<QComboBox>("CmbSpher", this);
   CmbSpher->setGeometry(TwipsRect(2160, 600, 2172, 288));
   CmbSpher->setEditable(true);
   // The text part is the spheroid's name and nothing more: typing completes
@@ -110,8 +93,8 @@ void FrmParm::BuildSpheroidBox() {
   CmbSpher->setCompleter(nullptr);
   QObject::disconnect(CmbSpher->lineEdit(), &QLineEdit::editingFinished, CmbSpher, nullptr);
   QObject::disconnect(CmbSpher->lineEdit(), &QLineEdit::returnPressed, CmbSpher, nullptr);
-  CmbSpher->setEditText(Text(quorvane::DefaultSettingText(Setting::SpheroidName)));
-  quorvane::parameters::FillSpheroidList(*CmbSpher);
+  CmbSpher->setEditText(ui::ToQString(DefaultSettingText(Setting::SpheroidName)));
+  FillSpheroidList(*CmbSpher);
   CmbSpher->setMaxVisibleItems(CmbSpher->count());  // the whole list, no scrolling
   connect(CmbSpher, &QComboBox::activated, this, &FrmParm::SelectSpheroid);
   // A wheel turned while the pointer merely passes over the box would pick
@@ -121,7 +104,7 @@ void FrmParm::BuildSpheroidBox() {
 
 void FrmParm::BuildFields() {
   auto field = [this](const char* name, Setting setting, QRect design) {
-    QLineEdit* edit = Named(new QLineEdit(Text(quorvane::DefaultSettingText(setting)), this), name);
+    auto* edit = Named<QLineEdit>(name, ui::ToQString(DefaultSettingText(setting)), this);
     edit->setGeometry(design);
     return edit;
   };
@@ -136,7 +119,7 @@ void FrmParm::BuildFields() {
   Label6 = RightAlignedLabel(this, "Label6", "False Northing", TwipsRect(288, 2280, 1044, 192));
   TxtNorth = field("TxtNorth", Setting::FalseNorthing, TwipsRect(1440, 2280, 1452, 288));
   // The one left-justified label keeps its design size.
-  Label7 = Named(new QLabel("False Easting", this), "Label7");
+  Label7 = Named<QLabel>("Label7", "False Easting", this);
   Label7->setGeometry(TwipsRect(3000, 2280, 1092, 252));
   Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   TxtEast = field("TxtEast", Setting::FalseEasting, TwipsRect(4200, 2280, 1452, 288));
@@ -145,20 +128,20 @@ void FrmParm::BuildFields() {
 }
 
 void FrmParm::BuildUnits() {
-  Units = Named(new QGroupBox("Units", this), "Units");
+  Units = Named<QGroupBox>("Units", "Units", this);
   Units->setGeometry(TwipsRect(4560, 2640, 1212, 852));
   // Children of one parent, so Qt keeps exactly one of them selected.
-  Metres = Named(new QRadioButton("Metres", Units), "Metres");
+  Metres = Named<QRadioButton>("Metres", "Metres", Units);
   Metres->setGeometry(TwipsRect(120, 240, 852, 252));
   Metres->setChecked(true);
-  Feet = Named(new QRadioButton("Feet", Units), "Feet");
+  Feet = Named<QRadioButton>("Feet", "Feet", Units);
   Feet->setGeometry(TwipsRect(120, 480, 852, 252));
   MoveUnitTabStop();
   connect(Metres, &QRadioButton::toggled, this, &FrmParm::MoveUnitTabStop);
 }
 
 void FrmParm::BuildSaveButton() {
-  Command1 = Named(new QPushButton("&Save", this), "Command1");
+  Command1 = Named<QPushButton>("Command1", "&Save", this);
   Command1->setGeometry(TwipsRect(120, 3240, 972, 372));
   connect(Command1, &QPushButton::clicked, this, &FrmParm::Save);
 }
@@ -168,19 +151,17 @@ void FrmParm::FitCaptions() {
   // window's edge), keeping the gap the design leaves between a caption and
   // its field; Label7 keeps its design size; an option may use the width of
   // its frame.
-  const int gap = quorvane::ui::TwipsToPixels(48);
+  const int gap = ui::TwipsToPixels(48);
   const std::vector<std::pair<QLabel*, int>> right_aligned = {
       {Label1, gap}, {Label2, gap}, {Label3, RightOf(TxtSemiMaj) + gap}, {Label4, gap},
       {Label5, gap}, {Label6, gap}, {Label8, gap}};
   const int option_right = Units->width() - gap;
 
-  std::vector<quorvane::parameters::CaptionRoom> rooms;
-  for (const auto& [label, leftmost] : right_aligned)
-    rooms.push_back({label, leftmost, RightOf(label)});
-  rooms.push_back({Label7, Label7->x(), RightOf(Label7)});
-  for (QRadioButton* option : {Metres, Feet})
-    rooms.push_back({option, option->x(), option_right});
-  quorvane::parameters::FitWindowFont(*this, font(), rooms);
+  std::vector<ui::CaptionRoom> rooms;
+  for (const auto& [label, leftmost] : right_aligned) rooms.push_back({label, RightOf(label) - leftmost});
+  rooms.push_back({Label7, Label7->width()});
+  for (QRadioButton* option : {Metres, Feet}) rooms.push_back({option, option_right - option->x()});
+  ui::ShrinkFontToFit(*this, ui::CaptionsFit(std::move(rooms)));
 
   for (const auto& [label, leftmost] : right_aligned) SizeToCaptionKeepingRightEdge(label, leftmost);
   for (QRadioButton* option : {Metres, Feet}) {
@@ -225,12 +206,6 @@ void FrmParm::SetTabOrder() {
   CmbSpher->setFocus();
 }
 
-void FrmParm::PlaceOnScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-  move(origin + quorvane::ui::TwipsPoint(900, 1248));
-}
-
 void FrmParm::MoveUnitTabStop() {
   // The two unit options are one stop of the tab order, at the selected one,
   // as desktop users expect of a group of options; the arrow keys move
@@ -241,7 +216,7 @@ void FrmParm::MoveUnitTabStop() {
 }
 
 void FrmParm::SelectSpheroid() {
-  const auto axes = quorvane::parameters::AxesForChoice(CmbSpher->currentText());
+  const auto axes = AxesForChoice(CmbSpher->currentText());
   if (!axes) return;
   TxtSemiMaj->setText(axes->semi_major_axis);
   TxtSemiMin->setText(axes->semi_minor_axis);
@@ -289,3 +264,5 @@ std::string FrmParm::SettingText(Setting setting) const {
 }
 
 bool FrmParm::FeetSelected() const { return Feet->isChecked(); }
+
+}  // namespace quorvane::parameters

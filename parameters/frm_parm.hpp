@@ -26,7 +26,9 @@ namespace quorvane::ui {
 class RuleLine;
 }
 
-class FrmParm : public QWidget, public quorvane::ParameterSource {
+namespace quorvane::parameters {
+
+class FrmParm : public QWidget, public ParameterSource {
   Q_OBJECT
 
  public:
@@ -36,11 +38,11 @@ class FrmParm : public QWidget, public quorvane::ParameterSource {
 
   // ParameterSource: the live text of a field as UTF-8 (for the spheroid
   // name, the text part of the spheroid box), and whether Feet is selected.
-  std::string SettingText(quorvane::Setting setting) const override;
+  std::string SettingText(Setting setting) const override;
   bool FeetSelected() const override;
 
   QLabel* Label9;  // heading "Projection Parameters"
-  quorvane::ui::RuleLine* Line1;
+  ui::RuleLine* Line1;
   QLabel* Label1;
   QComboBox* CmbSpher;
   QLabel* Label2;
@@ -80,11 +82,12 @@ class FrmParm : public QWidget, public quorvane::ParameterSource {
   void FitCaptions();
   void NameControlsForScreenReaders();
   void SetTabOrder();
-  void PlaceOnScreen();
 
   void MoveUnitTabStop();
   void SelectSpheroid();
   void Save();
 
-  QLineEdit* FieldOf(quorvane::Setting setting) const;
+  QLineEdit* FieldOf(Setting setting) const;
 };
+
+}  // namespace quorvane::parameters

@@ -4,8 +4,9 @@
 #include <QPointer>
 
 #include "frm_parm.hpp"
+#include "window_frame.hpp"
 
-namespace quorvane {
+namespace quorvane::parameters {
 namespace {
 
 // The one window. It deletes itself after its frame's close control; the
@@ -38,15 +39,10 @@ FrmParm& GetParameterWindow() {
 
 FrmParm& ShowParameterWindow() {
   FrmParm& window = GetParameterWindow();
-  window.show();
-  window.raise();
-  window.activateWindow();
-  // Restoring comes after showing, so that a minimized window returns at its
-  // normal size.
-  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  ui::ShowInFront(window);
   return window;
 }
 
 FrmParm* ExistingParameterWindow() { return parameter_window.data(); }
 
-}  // namespace quorvane
+}  // namespace quorvane::parameters

@@ -3,9 +3,9 @@
 // projection parameters. At most one exists; closing it with its frame's
 // close control destroys it with every edit.
 
-class FrmParm;
+namespace quorvane::parameters {
 
-namespace quorvane {
+class FrmParm;
 
 // The window for every reader of the parameters. Created hidden, with the
 // defaults, when absent; never changes whether it is shown, hidden or
@@ -19,4 +19,4 @@ FrmParm& ShowParameterWindow();
 // The window if it exists, else nullptr. Creates nothing.
 FrmParm* ExistingParameterWindow();
 
-}  // namespace quorvane
+}  // namespace quorvane::parameters

@@ -2,20 +2,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include "drawn_icon.hpp"
 
 namespace quorvane::parameters {
 namespace {
 
-// One size of the icon, drawn in unit coordinates scaled to `size` so that
-// every size shows the same shape.
-QPixmap DrawIcon(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size, size);
-
+// Drawn on a grid of one unit.
+void DrawQuestionMarkOnDisc(QPainter& painter) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 140, 40));
   painter.drawEllipse(QRectF(0.02, 0.02, 0.96, 0.96));
@@ -35,15 +29,10 @@ QPixmap DrawIcon(int size) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::white);
   painter.drawEllipse(QPointF(0.5, 0.79), 0.075, 0.075);
-  return pixmap;
 }
 
 }  // namespace
 
-QIcon ParametersIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(DrawIcon(size));
-  return icon;
-}
+QIcon ParametersIcon() { return ui::DrawnIcon({DrawQuestionMarkOnDisc, 1.0}); }
 
 }  // namespace quorvane::parameters

@@ -1,6 +1,6 @@
 #pragma once
 // The parameters window's icon: a white question mark on a green disc,
-// drawn at the sizes window frames and task bars ask for.
+// drawn at whatever size the window frame or task bar asks for.
 
 #include <QIcon>
 

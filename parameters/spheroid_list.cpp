@@ -5,15 +5,10 @@
 #include <string>
 
 #include "projection_parameters.hpp"
+#include "qt_text.hpp"
 
 namespace quorvane::parameters {
-namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+using ui::ToQString;
 
 void AddSortedEntry(QComboBox& box, const QString& name) {
   int position = 0;
@@ -29,8 +24,8 @@ void FillSpheroidList(QComboBox& box) {
   const QString text = box.currentText();
   const QSignalBlocker quiet(box);
   box.clear();
-  for (const Spheroid& spheroid : kSpheroidCatalogue) AddSortedEntry(box, Text(spheroid.name));
-  box.insertItem(10, Text(kUserDefinedSpheroid));
+  for (const Spheroid& spheroid : kSpheroidCatalogue) AddSortedEntry(box, ToQString(spheroid.name));
+  box.insertItem(10, ToQString(kUserDefinedSpheroid));
   box.setCurrentIndex(-1);
   box.setEditText(text);
 }
@@ -38,7 +33,7 @@ void FillSpheroidList(QComboBox& box) {
 std::optional<AxisTexts> AxesForChoice(const QString& name) {
   const std::string utf8 = name.toStdString();
   if (const Spheroid* spheroid = FindSpheroid(utf8))
-    return AxisTexts{Text(spheroid->semi_major_axis), Text(spheroid->semi_minor_axis)};
+    return AxisTexts{ToQString(spheroid->semi_major_axis), ToQString(spheroid->semi_minor_axis)};
   if (utf8 == kUserDefinedSpheroid) return AxisTexts{};
   return std::nullopt;
 }

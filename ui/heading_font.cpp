@@ -1,7 +1,11 @@
 #include "heading_font.hpp"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QStringList>
+
+#include "named_control.hpp"
+#include "twips.hpp"
 
 namespace quorvane::ui {
 
@@ -22,6 +26,15 @@ QFont HeadingFont() {
   font.setPointSize(12);
   font.setBold(true);
   return font;
+}
+
+QLabel* MakeHeading(const char* name, const QString& text, QWidget* parent, int left_twips,
+                    int top_twips) {
+  auto* heading = Named<QLabel>(name, text, parent);
+  heading->setFont(HeadingFont());
+  heading->move(TwipsPoint(left_twips, top_twips));
+  heading->adjustSize();
+  return heading;
 }
 
 }  // namespace quorvane::ui

@@ -5,22 +5,23 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "qt_text.hpp"
+
 namespace quorvane::ui {
 namespace {
 
-QString Caption() { return QString::fromUtf8(kMessageCaption.data(), kMessageCaption.size()); }
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+QString Caption() { return ToQString(kMessageCaption); }
 
 class ModalBoxes : public MessageSink {
  public:
   void Notify(std::string_view text) override {
-    QMessageBox box(QMessageBox::NoIcon, Caption(), Text(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, Caption(), ToQString(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
   }
 
   bool AskYesNo(std::string_view text, DefaultAnswer default_answer) override {
-    QMessageBox box(QMessageBox::Question, Caption(), Text(text),
+    QMessageBox box(QMessageBox::Question, Caption(), ToQString(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(default_answer == DefaultAnswer::Yes ? QMessageBox::Yes
                                                               : QMessageBox::No);
@@ -31,7 +32,7 @@ class ModalBoxes : public MessageSink {
     // Asked for as text and read by the caller: no locale-dependent parsing.
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(Caption());
-    dialog.setLabelText(Text(text));
+    dialog.setLabelText(ToQString(text));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -20,6 +20,12 @@ RuleLine::RuleLine(QWidget* parent, int x1, int y1, int x2, int y2, int thicknes
   setFocusPolicy(Qt::NoFocus);
 }
 
+void RuleLine::StartAfter(const QWidget& heading) {
+  const int start = heading.geometry().right() + 1 + TwipsToPixels(12);
+  if (start <= x()) return;
+  setGeometry(start, y(), std::max(1, geometry().right() + 1 - start), height());
+}
+
 void RuleLine::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::WindowText));

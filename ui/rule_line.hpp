@@ -12,6 +12,11 @@ class RuleLine : public QWidget {
   RuleLine(QWidget* parent, int x1_twips, int y1_twips, int x2_twips, int y2_twips,
            int thickness_pixels = 1);
 
+  // Where the installed heading face is wider than the designed one, a
+  // horizontal rule beside `heading` starts a little after the heading
+  // instead of running through its last letters; its right end stays.
+  void StartAfter(const QWidget& heading);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

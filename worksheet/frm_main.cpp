@@ -15,23 +15,26 @@
 #include <utility>
 
 #include "clickable_picture.hpp"
+#include "font_fit.hpp"
 #include "frm_parm.hpp"
 #include "globe_picture.hpp"
 #include "heading_font.hpp"
 #include "info_windows.hpp"
 #include "key_codes.hpp"
 #include "message_boxes.hpp"
+#include "named_control.hpp"
 #include "parameter_window.hpp"
 #include "rule_line.hpp"
-#include "text_fit.hpp"
 #include "triangle_pictures.hpp"
 #include "twips.hpp"
 #include "view_selection.hpp"
+#include "window_frame.hpp"
 #include "worksheet_point_file.hpp"
 
 using quorvane::CoordinateField;
 using quorvane::GeographicView;
 using quorvane::PictureButton;
+using quorvane::ui::Named;
 using quorvane::ui::TwipsPoint;
 using quorvane::ui::TwipsRect;
 using quorvane::ui::TwipsSize;
@@ -50,15 +53,8 @@ constexpr int kWindowTop = 2868;
 // they stay smooth on any screen.
 constexpr int kPictureSourceSize = 64;
 
-template <typename Widget, typename... Args>
-Widget* Make(const char* name, Args&&... args) {
-  auto* widget = new Widget(std::forward<Args>(args)...);
-  widget->setObjectName(name);
-  return widget;
-}
-
 QLineEdit* MakeField(const char* name, QWidget* parent, int left, int top, int width) {
-  auto* field = Make<QLineEdit>(name, parent);
+  auto* field = Named<QLineEdit>(name, parent);
   field->setGeometry(TwipsRect(left, top, width, 288));
   return field;
 }
@@ -66,7 +62,7 @@ QLineEdit* MakeField(const char* name, QWidget* parent, int left, int top, int w
 // A label sized to its text (by FitTextsToPlaces, once the font is known),
 // with its top-left corner at the design place.
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int left, int top) {
-  auto* label = Make<QLabel>(name, text, parent);
+  auto* label = Named<QLabel>(name, text, parent);
   label->move(TwipsPoint(left, top));
   return label;
 }
@@ -79,7 +75,7 @@ int RoomPixels(int left, int next_left) {
 
 QLabel* MakeFixedLabel(const char* name, const QString& text, QWidget* parent, int left, int top,
                        int width, int height) {
-  auto* label = Make<QLabel>(name, text, parent);
+  auto* label = Named<QLabel>(name, text, parent);
   label->setGeometry(TwipsRect(left, top, width, height));
   // Like the labels sized to their text, its text starts at its top edge.
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -88,12 +84,12 @@ QLabel* MakeFixedLabel(const char* name, const QString& text, QWidget* parent, i
 
 quorvane::ClickablePicture* MakePicture(const char* name, const QPixmap& picture, QWidget* parent,
                                         int left, int top, int size) {
-  auto* image = Make<quorvane::ClickablePicture>(name, picture, parent);
+  auto* image = Named<quorvane::ClickablePicture>(name, picture, parent);
   image->setGeometry(TwipsRect(left, top, size, size));
   return image;
 }
 
-const quorvane::ParameterSource& ParameterWindow() { return quorvane::GetParameterWindow(); }
+const quorvane::ParameterSource& ParameterWindow() { return quorvane::parameters::GetParameterWindow(); }
 
 }  // namespace
 
@@ -103,9 +99,7 @@ FrmMain::FrmMain(quorvane::ParameterGetter parameters)
   setWindowTitle("Quorvane Worksheet");
   setWindowIcon(quorvane::GlobeIcon());
   // A fixed single border with the close control only.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(quorvane::ui::kFixedFrame);
 
   BuildControls();
   NameControlsForScreenReaders();
@@ -124,17 +118,13 @@ FrmMain::FrmMain(quorvane::ParameterGetter parameters)
 FrmMain::~FrmMain() = default;
 
 void FrmMain::BuildControls() {
-  auto* client = Make<QWidget>("ClientArea");
+  auto* client = Named<QWidget>("ClientArea");
   setCentralWidget(client);
 
-  Label9 = Make<QLabel>("Label9", "Quorvane Worksheet", client);
-  Label9->setFont(quorvane::ui::HeadingFont());
-  Label9->move(0, 0);
-  Label9->adjustSize();
-  Line1 = new quorvane::ui::RuleLine(client, 3720, 240, 5760, 240, 2);
-  Line1->setObjectName("Line1");
-  Line2 = new quorvane::ui::RuleLine(client, 0, 0, 5760, 0);
-  Line2->setObjectName("Line2");
+  Label9 = quorvane::ui::MakeHeading("Label9", "Quorvane Worksheet", client, 0, 0);
+  Line1 = Named<quorvane::ui::RuleLine>("Line1", client, 3720, 240, 5760, 240, 2);
+  Line1->StartAfter(*Label9);
+  Line2 = Named<quorvane::ui::RuleLine>("Line2", client, 0, 0, 5760, 0);
 
   Label1 = MakeLabel("Label1", "Latitude", client, 120, 600);
   TxtLatDeg = MakeField("TxtLatDeg", client, 840, 600, 492);
@@ -149,7 +139,7 @@ void FrmMain::BuildControls() {
   TxtLatDD->hide();
   TxtLonDD->hide();
 
-  Frame1 = Make<QGroupBox>("Frame1", "Update", client);
+  Frame1 = Named<QGroupBox>("Frame1", "Update", client);
   Frame1->setGeometry(TwipsRect(1680, 960, 2652, 612));
   Image3 = MakePicture("Image3",
                        quorvane::TriangleButtonPicture(quorvane::TriangleDirection::Up,
@@ -162,16 +152,15 @@ void FrmMain::BuildControls() {
                        Frame1, 1320, 240, 252);
   Label8 = MakeLabel("Label8", "Geo to XY", Frame1, 1680, 240);
 
-  Option1 = Make<QRadioButton>("Option1", "DMS", client);
+  Option1 = Named<QRadioButton>("Option1", "DMS", client);
   Option1->setGeometry(TwipsRect(120, 1200, 852, 252));
   Option1->setChecked(true);
-  Option2 = Make<QRadioButton>("Option2", "DD", client);
+  Option2 = Named<QRadioButton>("Option2", "DD", client);
   Option2->setGeometry(TwipsRect(840, 1200, 612, 252));
   Image1 = MakePicture("Image1", quorvane::GlobePicture(kPictureSourceSize), client, 5040, 1200,
                        384);
 
-  Line3 = new quorvane::ui::RuleLine(client, 120, 1800, 5640, 1800);
-  Line3->setObjectName("Line3");
+  Line3 = Named<quorvane::ui::RuleLine>("Line3", client, 120, 1800, 5640, 1800);
 
   Label3 = MakeLabel("Label3", "X UTM", client, 120, 2040);
   TxtX = MakeField("TxtX", client, 840, 2040, 1812);
@@ -180,7 +169,7 @@ void FrmMain::BuildControls() {
 
   Label5 = MakeFixedLabel("Label5", "Comment", client, 1080, 2520, 732, 252);
   TxtComments = MakeField("TxtComments", client, 1920, 2520, 1812);
-  Command1 = Make<QPushButton>("Command1", "&Save Point", client);
+  Command1 = Named<QPushButton>("Command1", "&Save Point", client);
   Command1->setGeometry(TwipsRect(4080, 2520, 1452, 372));
   // Saving a point needs an open point file; until then the button rests.
   Command1->setEnabled(false);
@@ -194,14 +183,14 @@ void FrmMain::BuildControls() {
 void FrmMain::FitTextsToPlaces() {
   // Each label must end before the control to its right begins (a hint
   // before its button, a caption before its field).
-  quorvane::ShrinkFontToRooms(
-      centralWidget(), {{Label1, RoomPixels(120, 840)},
-                        {Label2, RoomPixels(3000, 3840)},
-                        {Label7, RoomPixels(480, 1320)},
-                        {Label8, RoomPixels(1680, 2652 - 60)},
-                        {Label3, RoomPixels(120, 840)},
-                        {Label4, RoomPixels(3240, 3840)},
-                        {Label5, RoomPixels(1080, 1920)}});
+  quorvane::ui::ShrinkFontToFit(
+      *centralWidget(), quorvane::ui::CaptionsFit({{Label1, RoomPixels(120, 840)},
+                                                   {Label2, RoomPixels(3000, 3840)},
+                                                   {Label7, RoomPixels(480, 1320)},
+                                                   {Label8, RoomPixels(1680, 2652 - 60)},
+                                                   {Label3, RoomPixels(120, 840)},
+                                                   {Label4, RoomPixels(3240, 3840)},
+                                                   {Label5, RoomPixels(1080, 1920)}}));
   for (QLabel* label : {Label1, Label2, Label7, Label8, Label3}) label->adjustSize();
   // A label of fixed size grows to its text where the font needs it to,
   // within the room just made sure of.
@@ -288,15 +277,15 @@ void FrmMain::ConnectEvents() {
           [this] { quorvane::ClickGlobe(Commands()); });
 
   connect(MnuExit, &QAction::triggered, this, &FrmMain::close);
-  connect(MnuParm, &QAction::triggered, this, [] { quorvane::ShowParameterWindow(); });
-  connect(MnuHelpMe, &QAction::triggered, this, [] { quorvane::ShowHelpWindow(); });
-  connect(MnuAbout, &QAction::triggered, this, [] { quorvane::ShowCreditsWindow(); });
+  connect(MnuParm, &QAction::triggered, this, [] { quorvane::parameters::ShowParameterWindow(); });
+  connect(MnuHelpMe, &QAction::triggered, this, [] { quorvane::info::ShowHelpWindow(); });
+  connect(MnuAbout, &QAction::triggered, this, [] { quorvane::info::ShowCreditsWindow(); });
 }
 
 void FrmMain::SizeWindow() {
   const QSize client = TwipsSize(kClientWidth, kClientHeight);
   setFixedSize(client.width(), menuBar()->sizeHint().height() + client.height());
-  move(TwipsPoint(kWindowLeft, kWindowTop));
+  quorvane::ui::PlaceOnScreen(*this, kWindowLeft, kWindowTop);
 }
 
 void FrmMain::SetOuterHeightTwips(int twips) {

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "drawn_icon.hpp"
+
 namespace quorvane {
 namespace {
 
@@ -86,20 +88,8 @@ void DrawGlobe(QPainter& painter) {
 
 }  // namespace
 
-QPixmap GlobePicture(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / kGrid, size / kGrid);
-  DrawGlobe(painter);
-  return pixmap;
-}
+QPixmap GlobePicture(int size) { return ui::DrawnPicture({DrawGlobe, kGrid}, size); }
 
-QIcon GlobeIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(GlobePicture(size));
-  return icon;
-}
+QIcon GlobeIcon() { return ui::DrawnIcon({DrawGlobe, kGrid}); }
 
 }  // namespace quorvane

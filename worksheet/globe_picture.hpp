@@ -10,7 +10,8 @@ namespace quorvane {
 // The globe drawn into a square of `size` pixels.
 QPixmap GlobePicture(int size);
 
-// The globe at the usual icon sizes, for the window frame and task bar.
+// The globe as the window's icon, drawn at whatever size the window frame,
+// the task bar or the icon theme's files ask for.
 QIcon GlobeIcon();
 
 }  // namespace quorvane

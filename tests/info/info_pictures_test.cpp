@@ -48,7 +48,7 @@ void InfoPicturesTest::eagleIsBlackOnWhite_data() {
 
 void InfoPicturesTest::eagleIsBlackOnWhite() {
   QFETCH(QSize, size);
-  const QImage eagle = quorvane::EaglePicture(size);
+  const QImage eagle = quorvane::info::EaglePicture(size);
   QCOMPARE(eagle.size(), size);
   const ColourCount count = CountColours(eagle);
   QCOMPARE(count.other, 0);
@@ -61,11 +61,11 @@ void InfoPicturesTest::eagleIsBlackOnWhite() {
   for (QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
                         QPoint(size.width() - 1, size.height() - 1)})
     QCOMPARE(rgb.pixel(corner) & 0xFFFFFF, 0xFFFFFFu);
-  QCOMPARE(quorvane::EaglePicture().size(), QSize(200, 166));
+  QCOMPARE(quorvane::info::EaglePicture().size(), QSize(200, 166));
 }
 
 void InfoPicturesTest::questionMarkIsYellow() {
-  const QImage icon = quorvane::QuestionMarkIcon().pixmap(32, 32).toImage();
+  const QImage icon = quorvane::info::QuestionMarkIcon().pixmap(32, 32).toImage();
   int yellow = 0;
   for (int y = 0; y < icon.height(); ++y)
     for (int x = 0; x < icon.width(); ++x) {
@@ -76,7 +76,7 @@ void InfoPicturesTest::questionMarkIsYellow() {
 }
 
 void InfoPicturesTest::checkMarkIsBlack() {
-  const QImage icon = quorvane::CheckMarkIcon().pixmap(32, 32).toImage();
+  const QImage icon = quorvane::info::CheckMarkIcon().pixmap(32, 32).toImage();
   int black = 0, coloured = 0;
   for (int y = 0; y < icon.height(); ++y)
     for (int x = 0; x < icon.width(); ++x) {

@@ -19,6 +19,8 @@ using quorvane::ui::TwipsPoint;
 using quorvane::ui::TwipsRect;
 using quorvane::ui::TwipsSize;
 using quorvane::ui::TwipsToPixels;
+using quorvane::info::FrmHelp;
+using quorvane::info::FrmAbout;
 
 namespace {
 
@@ -100,20 +102,20 @@ class InfoWindowsTest : public QObject {
 };
 
 void InfoWindowsTest::cleanup() {
-  if (FrmHelp* help = quorvane::ExistingHelpWindow()) help->close();
-  if (FrmAbout* credits = quorvane::ExistingCreditsWindow()) credits->close();
+  if (FrmHelp* help = quorvane::info::ExistingHelpWindow()) help->close();
+  if (FrmAbout* credits = quorvane::info::ExistingCreditsWindow()) credits->close();
   DeleteClosedWindows();
   QApplication::setFont(default_font_);
-  QVERIFY(!quorvane::ExistingHelpWindow());
-  QVERIFY(!quorvane::ExistingCreditsWindow());
+  QVERIFY(!quorvane::info::ExistingHelpWindow());
+  QVERIFY(!quorvane::info::ExistingCreditsWindow());
 }
 
 void InfoWindowsTest::helpWindowExistsOnceAndComesToTheFront() {
-  QCOMPARE(quorvane::ExistingHelpWindow(), nullptr);
-  FrmHelp* first = &quorvane::ShowHelpWindow();
-  FrmHelp* second = &quorvane::ShowHelpWindow();
+  QCOMPARE(quorvane::info::ExistingHelpWindow(), nullptr);
+  FrmHelp* first = &quorvane::info::ShowHelpWindow();
+  FrmHelp* second = &quorvane::info::ShowHelpWindow();
   QCOMPARE(first, second);
-  QCOMPARE(quorvane::ExistingHelpWindow(), first);
+  QCOMPARE(quorvane::info::ExistingHelpWindow(), first);
   QCOMPARE(CountTopLevel<FrmHelp>(), 1);
   QVERIFY(first->isVisible());
   QVERIFY(QTest::qWaitForWindowActive(first));
@@ -121,7 +123,7 @@ void InfoWindowsTest::helpWindowExistsOnceAndComesToTheFront() {
 }
 
 void InfoWindowsTest::helpWindowFrameAndLayout() {
-  FrmHelp& help = quorvane::ShowHelpWindow();
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
   QCOMPARE(help.objectName(), QString("FrmHelp"));
   QCOMPARE(help.windowTitle(), QString("Help"));
   QVERIFY(help.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -153,7 +155,7 @@ void InfoWindowsTest::helpWindowFrameAndLayout() {
 }
 
 void InfoWindowsTest::helpTextHasTheLinesThenAnInvitation() {
-  FrmHelp& help = quorvane::ShowHelpWindow();
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
   const QStringList shown = help.Text1->toPlainText().split('\n');
   QCOMPARE(shown.mid(0, 22), kExpectedHelpLines);
   // Then one closing paragraph that says where suggestions go.
@@ -176,7 +178,7 @@ void InfoWindowsTest::helpTextIsAllInView() {
     font.setPointSizeF(desktop_points);
     QApplication::setFont(font);
   }
-  FrmHelp& help = quorvane::ShowHelpWindow();
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&help));
   QTextEdit& box = *help.Text1;
   // Nothing to scroll to...
@@ -194,7 +196,7 @@ void InfoWindowsTest::helpTextIsAllInView() {
 }
 
 void InfoWindowsTest::helpTextCannotBeEditedSelectedOrFocused() {
-  FrmHelp& help = quorvane::ShowHelpWindow();
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
   QVERIFY(QTest::qWaitForWindowActive(&help));
   QTextEdit& box = *help.Text1;
   const QString before = box.toPlainText();
@@ -215,8 +217,8 @@ void InfoWindowsTest::helpTextCannotBeEditedSelectedOrFocused() {
 }
 
 void InfoWindowsTest::resizingLeavesTheControlsAlone() {
-  FrmHelp& help = quorvane::ShowHelpWindow();
-  FrmAbout& credits = quorvane::ShowCreditsWindow();
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
+  FrmAbout& credits = quorvane::info::ShowCreditsWindow();
   const QRect text = help.Text1->geometry();
   const QRect close = credits.Close->geometry();
   const QRect picture = credits.Picture1->geometry();
@@ -228,8 +230,8 @@ void InfoWindowsTest::resizingLeavesTheControlsAlone() {
 }
 
 void InfoWindowsTest::creditsWindowExistsOnceAndComesToTheFront() {
-  FrmAbout* first = &quorvane::ShowCreditsWindow();
-  FrmAbout* second = &quorvane::ShowCreditsWindow();
+  FrmAbout* first = &quorvane::info::ShowCreditsWindow();
+  FrmAbout* second = &quorvane::info::ShowCreditsWindow();
   QCOMPARE(first, second);
   QCOMPARE(CountTopLevel<FrmAbout>(), 1);
   QVERIFY(QTest::qWaitForWindowActive(first));
@@ -237,7 +239,7 @@ void InfoWindowsTest::creditsWindowExistsOnceAndComesToTheFront() {
 }
 
 void InfoWindowsTest::creditsWindowContentAndLayout() {
-  FrmAbout& credits = quorvane::ShowCreditsWindow();
+  FrmAbout& credits = quorvane::info::ShowCreditsWindow();
   QCOMPARE(credits.objectName(), QString("FrmAbout"));
   QCOMPARE(credits.windowTitle(), QString("Credits"));
   QVERIFY(credits.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -274,15 +276,15 @@ void InfoWindowsTest::creditsWindowContentAndLayout() {
 }
 
 void InfoWindowsTest::closeButtonClosesAndTheNextCommandCreatesItAnew() {
-  QPointer<FrmAbout> first = &quorvane::ShowCreditsWindow();
+  QPointer<FrmAbout> first = &quorvane::info::ShowCreditsWindow();
   QVERIFY(QTest::qWaitForWindowActive(first));
   QTest::mouseClick(first->Close, Qt::LeftButton);
   DeleteClosedWindows();
   QVERIFY(first.isNull());
-  QCOMPARE(quorvane::ExistingCreditsWindow(), nullptr);
+  QCOMPARE(quorvane::info::ExistingCreditsWindow(), nullptr);
   QCOMPARE(CountTopLevel<FrmAbout>(), 0);
 
-  FrmAbout& again = quorvane::ShowCreditsWindow();
+  FrmAbout& again = quorvane::info::ShowCreditsWindow();
   QVERIFY(again.isVisible());
   QCOMPARE(again.Label2->text(), QString("Programmed : February 1996"));
   QCOMPARE(again.Label3->text(), QString("Version : 1.0"));
@@ -298,46 +300,46 @@ void InfoWindowsTest::closeButtonClosesAndTheNextCommandCreatesItAnew() {
 }
 
 void InfoWindowsTest::frameCloseDestroysTheHelpWindow() {
-  QPointer<FrmHelp> help = &quorvane::ShowHelpWindow();
+  QPointer<FrmHelp> help = &quorvane::info::ShowHelpWindow();
   QVERIFY(help->close());
   DeleteClosedWindows();
   QVERIFY(help.isNull());
-  QCOMPARE(quorvane::ExistingHelpWindow(), nullptr);
-  FrmHelp& again = quorvane::ShowHelpWindow();
+  QCOMPARE(quorvane::info::ExistingHelpWindow(), nullptr);
+  FrmHelp& again = quorvane::info::ShowHelpWindow();
   QCOMPARE(again.Text1->toPlainText().split('\n').mid(0, 22), kExpectedHelpLines);
 }
 
 void InfoWindowsTest::aMinimizedWindowIsRestoredWhenAskedFor() {
-  FrmHelp& help = quorvane::ShowHelpWindow();
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
   help.showMinimized();
   QVERIFY(help.isMinimized());
-  QCOMPARE(&quorvane::ShowHelpWindow(), &help);
+  QCOMPARE(&quorvane::info::ShowHelpWindow(), &help);
   QVERIFY(!help.isMinimized());
   QVERIFY(help.isVisible());
 
   // One left maximized comes back maximized.
-  FrmAbout& credits = quorvane::ShowCreditsWindow();
+  FrmAbout& credits = quorvane::info::ShowCreditsWindow();
   credits.showMaximized();
   credits.setWindowState(credits.windowState() | Qt::WindowMinimized);
-  quorvane::ShowCreditsWindow();
+  quorvane::info::ShowCreditsWindow();
   QVERIFY(!credits.isMinimized());
   QVERIFY(credits.isMaximized());
 }
 
 void InfoWindowsTest::bothWindowsAreModelessAndIndependent() {
-  FrmHelp& help = quorvane::ShowHelpWindow();
-  FrmAbout& credits = quorvane::ShowCreditsWindow();
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
+  FrmAbout& credits = quorvane::info::ShowCreditsWindow();
   QCOMPARE(help.windowModality(), Qt::NonModal);
   QCOMPARE(credits.windowModality(), Qt::NonModal);
   QVERIFY(help.isVisible() && credits.isVisible());
   QVERIFY(QTest::qWaitForWindowActive(&credits));
   // Bringing the help window forward leaves the credits window alone.
-  quorvane::ShowHelpWindow();
+  quorvane::info::ShowHelpWindow();
   QVERIFY(QTest::qWaitForWindowActive(&help));
   QVERIFY(credits.isVisible());
   credits.close();
   DeleteClosedWindows();
-  QCOMPARE(quorvane::ExistingHelpWindow(), &help);
+  QCOMPARE(quorvane::info::ExistingHelpWindow(), &help);
 }
 
 QTEST_MAIN(InfoWindowsTest)

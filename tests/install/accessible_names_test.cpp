@@ -26,6 +26,10 @@
 #include "message_boxes.hpp"
 #include "parameter_window.hpp"
 
+using quorvane::parameters::FrmParm;
+using quorvane::info::FrmHelp;
+using quorvane::info::FrmAbout;
+
 Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
@@ -72,16 +76,16 @@ void TestAccessibleNames::init() {
 
 void TestAccessibleNames::cleanup() {
   worksheet_.reset();
-  delete quorvane::ExistingParameterWindow();
-  delete quorvane::ExistingHelpWindow();
-  delete quorvane::ExistingCreditsWindow();
+  delete quorvane::parameters::ExistingParameterWindow();
+  delete quorvane::info::ExistingHelpWindow();
+  delete quorvane::info::ExistingCreditsWindow();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   quorvane::ui::InstallMessages(nullptr);
 }
 
 QList<QWidget*> TestAccessibleNames::AllWindows() {
-  return {worksheet_.get(), &quorvane::GetParameterWindow(), &quorvane::ShowHelpWindow(),
-          &quorvane::ShowCreditsWindow()};
+  return {worksheet_.get(), &quorvane::parameters::GetParameterWindow(), &quorvane::info::ShowHelpWindow(),
+          &quorvane::info::ShowCreditsWindow()};
 }
 
 void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
@@ -153,7 +157,7 @@ void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds() {
 void TestAccessibleNames::spheroidBoxIsLabelledSpheroid() {
   // On Linux a reader names an editable box by the label it is labelled by
   // and reads the box's own text as its value.
-  FrmParm& parameters = quorvane::GetParameterWindow();
+  FrmParm& parameters = quorvane::parameters::GetParameterWindow();
   QAccessibleInterface* reader = ReaderView(parameters.CmbSpher);
   QCOMPARE(reader->role(), QAccessible::ComboBox);
   QStringList labels;
@@ -182,7 +186,7 @@ void TestAccessibleNames::noFieldOptionOrPictureIsLeftWithoutAName() {
 }
 
 void TestAccessibleNames::captionsOnScreenStayAsTheyAre() {
-  FrmParm& parameters = quorvane::GetParameterWindow();
+  FrmParm& parameters = quorvane::parameters::GetParameterWindow();
   QCOMPARE(worksheet_->Option1->text(), QString("DMS"));
   QCOMPARE(worksheet_->Option2->text(), QString("DD"));
   QCOMPARE(worksheet_->Label7->text(), QString("XY to Geo"));

@@ -43,6 +43,10 @@
 #include "parameter_window.hpp"
 #include "rule_line.hpp"
 
+using quorvane::parameters::FrmParm;
+using quorvane::info::FrmHelp;
+using quorvane::info::FrmAbout;
+
 namespace {
 
 QStringList warnings;
@@ -263,9 +267,9 @@ void TestWindowGeometry::init() { warnings.clear(); }
 void TestWindowGeometry::cleanup() {
   delete worksheet_;
   worksheet_ = nullptr;
-  delete quorvane::ExistingParameterWindow();
-  delete quorvane::ExistingHelpWindow();
-  delete quorvane::ExistingCreditsWindow();
+  delete quorvane::parameters::ExistingParameterWindow();
+  delete quorvane::info::ExistingHelpWindow();
+  delete quorvane::info::ExistingCreditsWindow();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // Whatever the windows printed while they were built and shown.
   QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
@@ -337,7 +341,7 @@ void TestWindowGeometry::decimalFieldsLieExactlyOverTheDmsFields() {
 }
 
 void TestWindowGeometry::parametersWindowKeepsItsLayout() {
-  FrmParm& window = quorvane::ShowParameterWindow();
+  FrmParm& window = quorvane::parameters::ShowParameterWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   CheckWindow(&window, &window);
   // The default values are whole in their fields.
@@ -352,10 +356,10 @@ void TestWindowGeometry::parametersWindowKeepsItsLayout() {
 }
 
 void TestWindowGeometry::helpWindowShowsTheWholeText() {
-  FrmHelp& window = quorvane::ShowHelpWindow();
+  FrmHelp& window = quorvane::info::ShowHelpWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   CheckWindow(&window, &window);
-  QCOMPARE(window.Text1->toPlainText(), quorvane::HelpText().replace("\r\n", "\n"));
+  QCOMPARE(window.Text1->toPlainText(), quorvane::info::HelpText().replace("\r\n", "\n"));
   // The box has no scroll bars, so all of the laid-out text must lie in
   // its visible part.
   const QSizeF text = window.Text1->document()->documentLayout()->documentSize();
@@ -368,7 +372,7 @@ void TestWindowGeometry::helpWindowShowsTheWholeText() {
 }
 
 void TestWindowGeometry::creditsWindowKeepsItsLayout() {
-  FrmAbout& window = quorvane::ShowCreditsWindow();
+  FrmAbout& window = quorvane::info::ShowCreditsWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   CheckWindow(&window, &window);
 }
@@ -376,8 +380,8 @@ void TestWindowGeometry::creditsWindowKeepsItsLayout() {
 void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
   worksheet_ = new FrmMain;
   ShowAndWait(worksheet_);
-  FrmParm& parameters = quorvane::ShowParameterWindow();
-  FrmHelp& help = quorvane::ShowHelpWindow();
+  FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
   const QStringList installed = QFontDatabase::families();
   for (const QLabel* heading : {worksheet_->Label9, parameters.Label9, help.Label1}) {
     const QFontInfo shown(heading->font());

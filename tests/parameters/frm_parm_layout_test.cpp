@@ -22,6 +22,7 @@
 
 using quorvane::testing::DiscardParameterWindow;
 using quorvane::testing::ShowActiveParameterWindow;
+using quorvane::parameters::FrmParm;
 
 namespace {
 
@@ -174,7 +175,7 @@ void TestFrmParmLayout::headingAndItsRule() {
 }
 
 void TestFrmParmLayout::captionsAndNames() {
-  FrmParm& window = quorvane::GetParameterWindow();
+  FrmParm& window = quorvane::parameters::GetParameterWindow();
   const QList<QPair<QWidget*, QString>> named = {
       {window.Label9, "Label9"},   {window.Line1, "Line1"},     {window.Label1, "Label1"},
       {window.CmbSpher, "CmbSpher"}, {window.Label2, "Label2"}, {window.TxtSemiMaj, "TxtSemiMaj"},
@@ -203,7 +204,7 @@ void TestFrmParmLayout::captionsAndNames() {
 }
 
 void TestFrmParmLayout::iconIsAWhiteQuestionMarkOnAGreenDisc() {
-  const QIcon icon = quorvane::GetParameterWindow().windowIcon();
+  const QIcon icon = quorvane::parameters::GetParameterWindow().windowIcon();
   QVERIFY(!icon.isNull());
   const QImage image = icon.pixmap(QSize(32, 32)).toImage();
   QCOMPARE(image.size(), QSize(32, 32));

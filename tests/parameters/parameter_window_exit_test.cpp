@@ -10,6 +10,8 @@
 #include "frm_parm.hpp"
 #include "parameter_window.hpp"
 
+using quorvane::parameters::FrmParm;
+
 namespace {
 
 TEST(ParameterWindowAtExit, HiddenWindowIsDeletedWithTheApplication) {
@@ -19,12 +21,12 @@ TEST(ParameterWindowAtExit, HiddenWindowIsDeletedWithTheApplication) {
   bool destroyed = false;
   {
     QApplication application(argc, argv);
-    FrmParm& window = quorvane::GetParameterWindow();
+    FrmParm& window = quorvane::parameters::GetParameterWindow();
     QObject::connect(&window, &QObject::destroyed, [&destroyed] { destroyed = true; });
     ASSERT_FALSE(window.isVisible());
   }
   EXPECT_TRUE(destroyed);
-  EXPECT_EQ(quorvane::ExistingParameterWindow(), nullptr);
+  EXPECT_EQ(quorvane::parameters::ExistingParameterWindow(), nullptr);
 }
 
 }  // namespace

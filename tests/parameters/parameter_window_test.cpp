@@ -24,6 +24,7 @@ using quorvane::Setting;
 using quorvane::testing::DiscardParameterWindow;
 using quorvane::testing::ShowActiveParameterWindow;
 using quorvane::testing::TypeInto;
+using quorvane::parameters::FrmParm;
 
 Q_DECLARE_METATYPE(Setting)
 
@@ -51,7 +52,7 @@ struct Grid {
 Grid Convert(const char* latitude, const char* longitude) {
   quorvane::testing::RecordingGrid grid;
   quorvane::testing::RecordingMessages messages;
-  quorvane::GeographicToGrid(latitude, longitude, quorvane::GetParameterWindow(), grid, messages);
+  quorvane::GeographicToGrid(latitude, longitude, quorvane::parameters::GetParameterWindow(), grid, messages);
   QStringList shown;
   for (const std::string& text : messages.shown) shown << QString::fromStdString(text);
   return {QString::fromStdString(grid.x), QString::fromStdString(grid.y), shown.join('|')};
@@ -63,7 +64,7 @@ class TestParameterWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(!quorvane::ExistingParameterWindow()); }
+  void init() { QVERIFY(!quorvane::parameters::ExistingParameterWindow()); }
   void cleanup() { DiscardParameterWindow(); }
 
   void getCreatesItHiddenWithTheDefaults_data();
@@ -97,9 +98,9 @@ void TestParameterWindow::getCreatesItHiddenWithTheDefaults_data() {
 void TestParameterWindow::getCreatesItHiddenWithTheDefaults() {
   QFETCH(Setting, setting);
   QFETCH(QString, expected);
-  FrmParm& window = quorvane::GetParameterWindow();
-  QCOMPARE(quorvane::ExistingParameterWindow(), &window);
-  QCOMPARE(&quorvane::GetParameterWindow(), &window);  // at most one
+  FrmParm& window = quorvane::parameters::GetParameterWindow();
+  QCOMPARE(quorvane::parameters::ExistingParameterWindow(), &window);
+  QCOMPARE(&quorvane::parameters::GetParameterWindow(), &window);  // at most one
   QVERIFY(!window.isVisible());
   QVERIFY(window.Metres->isChecked());
   QVERIFY(!window.Feet->isChecked());
@@ -116,13 +117,13 @@ void TestParameterWindow::getChangesNoWindowState_data() {
 
 void TestParameterWindow::getChangesNoWindowState() {
   QFETCH(QString, state);
-  FrmParm& window = quorvane::GetParameterWindow();
+  FrmParm& window = quorvane::parameters::GetParameterWindow();
   if (state != "hidden") ShowActiveParameterWindow();
   if (state == "minimized") window.Command1->click();
   const bool visible = window.isVisible();
   const bool minimized = window.isMinimized();
 
-  QCOMPARE(&quorvane::GetParameterWindow(), &window);
+  QCOMPARE(&quorvane::parameters::GetParameterWindow(), &window);
   QCOMPARE(window.isVisible(), visible);
   QCOMPARE(window.isMinimized(), minimized);
   QCOMPARE(window.isVisible(), state != "hidden");
@@ -132,7 +133,7 @@ void TestParameterWindow::getChangesNoWindowState() {
 void TestParameterWindow::showShowsTheWindowThatGetCreated() {
   // A conversion before the window was ever opened creates it hidden; the
   // menu then shows that same window with what it holds.
-  FrmParm& created = quorvane::GetParameterWindow();
+  FrmParm& created = quorvane::parameters::GetParameterWindow();
   created.TxtNorth->setText("1000");
   FrmParm& shown = ShowActiveParameterWindow();
   QCOMPARE(&shown, &created);
@@ -163,10 +164,10 @@ void TestParameterWindow::saveMinimizesAndShowRestoresWithEdits() {
     QTest::mouseClick(window.Command1, Qt::LeftButton);
   // An access key presses the button visibly and clicks it a moment later.
   QTRY_VERIFY(window.isMinimized());
-  QCOMPARE(quorvane::ExistingParameterWindow(), &window);
+  QCOMPARE(quorvane::parameters::ExistingParameterWindow(), &window);
   QCOMPARE(window.TxtCM->text(), QString("-123"));  // Alt+S typed nothing
 
-  FrmParm& restored = quorvane::ShowParameterWindow();
+  FrmParm& restored = quorvane::parameters::ShowParameterWindow();
   QCOMPARE(&restored, &window);
   QVERIFY(restored.isVisible());
   QVERIFY(!restored.isMinimized());
@@ -190,7 +191,7 @@ void TestParameterWindow::closeDiscardsEveryEdit_data() {
 void TestParameterWindow::closeDiscardsEveryEdit() {
   QFETCH(QString, state);
   QFETCH(QString, how);
-  FrmParm* window = &quorvane::GetParameterWindow();
+  FrmParm* window = &quorvane::parameters::GetParameterWindow();
   if (state != "hidden") ShowActiveParameterWindow();
   window->TxtCM->setText("-99");
   window->TxtSemiMaj->setText("1");
@@ -202,12 +203,12 @@ void TestParameterWindow::closeDiscardsEveryEdit() {
   CloseWindow(window, how);
   // The closed window no longer answers for the parameters, even before Qt
   // has got round to deleting it.
-  QVERIFY(!quorvane::ExistingParameterWindow());
+  QVERIFY(!quorvane::parameters::ExistingParameterWindow());
   QVERIFY(old && !old->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(!old);
 
-  FrmParm& fresh = quorvane::GetParameterWindow();
+  FrmParm& fresh = quorvane::parameters::GetParameterWindow();
   QVERIFY(!fresh.isVisible());
   QCOMPARE(fresh.SettingText(Setting::CentralMeridian), std::string("-117"));
   QCOMPARE(fresh.SettingText(Setting::SemiMajorAxis), std::string("6378206.4"));

@@ -17,14 +17,14 @@ namespace quorvane::testing {
 // Closes the window, if any, the way its frame's close control does, and
 // lets Qt finish deleting it.
 inline void DiscardParameterWindow() {
-  if (FrmParm* window = ExistingParameterWindow()) window->close();
+  if (parameters::FrmParm* window = parameters::ExistingParameterWindow()) window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Shows the window from the menu routine and waits until it is active, so
 // that key presses reach it as they would from the keyboard.
-inline FrmParm& ShowActiveParameterWindow() {
-  FrmParm& window = ShowParameterWindow();
+inline parameters::FrmParm& ShowActiveParameterWindow() {
+  parameters::FrmParm& window = parameters::ShowParameterWindow();
   if (!QTest::qWaitForWindowActive(&window)) qWarning("parameters window did not become active");
   return window;
 }

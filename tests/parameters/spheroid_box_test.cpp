@@ -16,6 +16,7 @@
 using quorvane::testing::DiscardParameterWindow;
 using quorvane::testing::ShowActiveParameterWindow;
 using quorvane::testing::TypeInto;
+using quorvane::parameters::FrmParm;
 
 namespace {
 
@@ -70,7 +71,7 @@ class TestSpheroidBox : public QObject {
 };
 
 void TestSpheroidBox::createdWithTheDefaultNameAndNoEntrySelected() {
-  FrmParm& window = quorvane::GetParameterWindow();
+  FrmParm& window = quorvane::parameters::GetParameterWindow();
   QVERIFY(window.CmbSpher->isEditable());
   QCOMPARE(window.CmbSpher->currentText(), QString("Clarke 1866"));
   QCOMPARE(window.CmbSpher->currentIndex(), -1);

@@ -246,7 +246,7 @@ class ConversionSoakTest : public QObject {
       if (QTest::currentTestFailed()) return;
       if (trip == 0) windows_after_first = quorvane::soak::LiveTopLevelWindows();
     }
-    QVERIFY(quorvane::ExistingParameterWindow());
+    QVERIFY(quorvane::parameters::ExistingParameterWindow());
     QCOMPARE(quorvane::soak::LiveTopLevelWindows(), windows_after_first);
   }
 };

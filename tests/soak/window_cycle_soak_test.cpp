@@ -20,6 +20,10 @@
 #include "point_file_test_support.hpp"
 #include "soak_support.hpp"
 
+using quorvane::parameters::FrmParm;
+using quorvane::info::FrmHelp;
+using quorvane::info::FrmAbout;
+
 namespace {
 
 constexpr int kCycles = 1'000;
@@ -141,18 +145,18 @@ class WindowCycleSoakTest : public QObject {
         w->MnuParm->trigger();
       }
     };
-    Cycles<FrmParm>(open, quorvane::ExistingParameterWindow,
+    Cycles<FrmParm>(open, quorvane::parameters::ExistingParameterWindow,
                     [](FrmParm& window, int) { window.close(); });
   }
 
   void helpWindowOpenedAndClosed() {
-    Cycles<FrmHelp>([this](int) { w->MnuHelpMe->trigger(); }, quorvane::ExistingHelpWindow,
+    Cycles<FrmHelp>([this](int) { w->MnuHelpMe->trigger(); }, quorvane::info::ExistingHelpWindow,
                     [](FrmHelp& window, int) { window.close(); });
   }
 
   void creditsWindowOpenedAndClosed() {
     // Half the cycles by its "Close" button, half by the frame.
-    Cycles<FrmAbout>([this](int) { w->MnuAbout->trigger(); }, quorvane::ExistingCreditsWindow, [](FrmAbout& window, int cycle) {
+    Cycles<FrmAbout>([this](int) { w->MnuAbout->trigger(); }, quorvane::info::ExistingCreditsWindow, [](FrmAbout& window, int cycle) {
       if (cycle % 2 == 0)
         QTest::mouseClick(window.Close, Qt::LeftButton);
       else

@@ -55,9 +55,9 @@ class ScriptedMessages : public MessageSink {
 // Destroys whichever secondary windows exist, so that the next test function
 // starts as the program does.
 inline void DestroySecondaryWindows() {
-  delete ExistingParameterWindow();
-  delete ExistingHelpWindow();
-  delete ExistingCreditsWindow();
+  delete parameters::ExistingParameterWindow();
+  delete info::ExistingHelpWindow();
+  delete info::ExistingCreditsWindow();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

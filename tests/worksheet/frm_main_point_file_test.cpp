@@ -84,7 +84,7 @@ class FrmMainPointFileTest : public QObject {
   void cleanup() { quorvane::testing::EndWorksheet(w); }
 
   void openingWritesTheHeaderAndShowsTheCommentRow() {
-    QVERIFY(!quorvane::ExistingParameterWindow());
+    QVERIFY(!quorvane::parameters::ExistingParameterWindow());
     const QString path = dir.filePath("points.txt");
     OpenFile(path);
     QCOMPARE(boxes.shown, QStringList{"Enter the filename"});
@@ -93,8 +93,8 @@ class FrmMainPointFileTest : public QObject {
     QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3500));
     QCOMPARE(FileBytes(path), kDefaultHeader);
     // The header's parameters come from a parameters window created hidden.
-    QVERIFY(quorvane::ExistingParameterWindow());
-    QVERIFY(!quorvane::ExistingParameterWindow()->isVisible());
+    QVERIFY(quorvane::parameters::ExistingParameterWindow());
+    QVERIFY(!quorvane::parameters::ExistingParameterWindow()->isVisible());
   }
 
   void savePointFillsEmptyMinutesAndSecondsAndWritesTheLine() {
@@ -132,7 +132,7 @@ class FrmMainPointFileTest : public QObject {
     ChooseSavePoints();
     VerifyClosedState();
     // Feet, so that the new header is visibly a new one.
-    quorvane::ShowParameterWindow().Feet->click();
+    quorvane::parameters::ShowParameterWindow().Feet->click();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     OpenFile(path);

@@ -24,6 +24,7 @@ using quorvane::testing::TypeInto;
 using quorvane::ui::TwipsPoint;
 using quorvane::ui::TwipsRect;
 using quorvane::ui::TwipsSize;
+using quorvane::parameters::FrmParm;
 
 namespace {
 
@@ -93,9 +94,9 @@ class FrmMainTest : public QObject {
     QVERIFY(w->MnuSave->isCheckable());
     QVERIFY(!w->MnuSave->isChecked());
     // Nothing but the worksheet is created at start.
-    QVERIFY(!quorvane::ExistingParameterWindow());
-    QVERIFY(!quorvane::ExistingHelpWindow());
-    QVERIFY(!quorvane::ExistingCreditsWindow());
+    QVERIFY(!quorvane::parameters::ExistingParameterWindow());
+    QVERIFY(!quorvane::info::ExistingHelpWindow());
+    QVERIFY(!quorvane::info::ExistingCreditsWindow());
   }
 
   void hasItsDesignFrameAndSize() {
@@ -690,7 +691,7 @@ class FrmMainTest : public QObject {
 
   void ctrlRShowsAndRestoresTheParametersWindow() {
     QTest::keyClick(w->TxtLatDeg, Qt::Key_R, Qt::ControlModifier);
-    FrmParm* parameters = quorvane::ExistingParameterWindow();
+    FrmParm* parameters = quorvane::parameters::ExistingParameterWindow();
     QVERIFY(parameters);
     QVERIFY(parameters->isVisible());
     parameters->TxtCM->setText("-120");
@@ -698,7 +699,7 @@ class FrmMainTest : public QObject {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::keyClick(Focused(), Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(quorvane::ExistingParameterWindow(), parameters);
+    QCOMPARE(quorvane::parameters::ExistingParameterWindow(), parameters);
     QVERIFY(!parameters->isMinimized());
     QCOMPARE(parameters->TxtCM->text(), QString("-120"));
   }
@@ -707,14 +708,14 @@ class FrmMainTest : public QObject {
     QTest::keyClick(w->TxtLatDeg, Qt::Key_O, Qt::AltModifier);
     QTRY_VERIFY(w->MnuOps->isVisible());
     QTest::keyClick(w->MnuOps, Qt::Key_R);
-    QTRY_VERIFY(quorvane::ExistingParameterWindow() && quorvane::ExistingParameterWindow()->isVisible());
+    QTRY_VERIFY(quorvane::parameters::ExistingParameterWindow() && quorvane::parameters::ExistingParameterWindow()->isVisible());
   }
 
   void helpMenuShowsHelpAndCredits() {
     w->MnuHelpMe->trigger();
-    QVERIFY(quorvane::ExistingHelpWindow() && quorvane::ExistingHelpWindow()->isVisible());
+    QVERIFY(quorvane::info::ExistingHelpWindow() && quorvane::info::ExistingHelpWindow()->isVisible());
     w->MnuAbout->trigger();
-    QVERIFY(quorvane::ExistingCreditsWindow() && quorvane::ExistingCreditsWindow()->isVisible());
+    QVERIFY(quorvane::info::ExistingCreditsWindow() && quorvane::info::ExistingCreditsWindow()->isVisible());
     // Modeless: the worksheet still takes typing.
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -724,14 +725,14 @@ class FrmMainTest : public QObject {
 
   void firstConversionCreatesTheParametersWindowHidden() {
     TypeDms({"49", "30", "", "-115", "30", ""});
-    QVERIFY(!quorvane::ExistingParameterWindow());
+    QVERIFY(!quorvane::parameters::ExistingParameterWindow());
     QTest::keyClick(w->TxtLonMin, Qt::Key_Return);
-    QVERIFY(quorvane::ExistingParameterWindow());
-    QVERIFY(!quorvane::ExistingParameterWindow()->isVisible());
+    QVERIFY(quorvane::parameters::ExistingParameterWindow());
+    QVERIFY(!quorvane::parameters::ExistingParameterWindow()->isVisible());
   }
 
   void editedParametersTakeEffectAtTheNextConversion() {
-    quorvane::ShowParameterWindow().TxtCM->setText("177");
+    quorvane::parameters::ShowParameterWindow().TxtCM->setText("177");
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     TypeDms({"-41", "15", "", "-178", "30", ""});
@@ -771,8 +772,8 @@ class FrmMainTest : public QObject {
     QTRY_VERIFY(!w->isVisible());
     QCOMPARE(closing.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!quorvane::ExistingParameterWindow());
-    QVERIFY(!quorvane::ExistingHelpWindow());
+    QVERIFY(!quorvane::parameters::ExistingParameterWindow());
+    QVERIFY(!quorvane::info::ExistingHelpWindow());
   }
 };
 

@@ -20,14 +20,14 @@ class ProgramEndTest : public QObject {
   int RunAndEnd(const std::function<void(FrmMain&)>& end) {
     FrmMain worksheet;
     worksheet.show();
-    quorvane::ShowParameterWindow();
+    quorvane::parameters::ShowParameterWindow();
     QTimer::singleShot(0, &worksheet, [&worksheet] { worksheet.activateWindow(); });
     QTimer::singleShot(50, &worksheet, [&worksheet, &end] { end(worksheet); });
     // Should the program not end, this ends the loop so that the test fails.
     QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
     const int code = QCoreApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ended_with_parameters_gone = !quorvane::ExistingParameterWindow();
+    ended_with_parameters_gone = !quorvane::parameters::ExistingParameterWindow();
     return code;
   }
 

@@ -1,0 +1,54 @@
+#pragma once
+// The windows are placed in twips drawn for a narrow 8-point face, while
+// their texts use the platform's default font, which is often wider or
+// larger. At full size a caption could run into the control beside it, or
+// the help text past the bottom of its box. This finds the largest size of
+// the font at which the texts fit, so that every window keeps its design
+// and shows its texts whole, and leaves a font that already fits alone (it
+// then keeps following the platform's font).
+//
+// Candidate fonts are measured, never applied: a window is set to the font
+// once, when it has been found.
+
+#include <QFont>
+#include <functional>
+#include <vector>
+
+class QString;
+class QTextEdit;
+class QWidget;
+
+namespace quorvane::ui {
+
+// Whether the texts fit at a candidate font, measured without applying it.
+// Smaller fonts are expected to fit at least as well as larger ones.
+using FontFits = std::function<bool(const QFont&)>;
+
+// No font gets smaller than this; where even it does not fit, the window
+// shows as much as it can.
+inline constexpr double kSmallestFitPoints = 6.0;
+
+// Finds the largest size of `area`'s font, in half-point steps down to
+// kSmallestFitPoints, at which `fits` holds, sets it on `area` (whose
+// children inherit it) when that is smaller than the font `area` has, and
+// returns the font `area` then shows. A font given in pixels is stepped in
+// points from the size it shows in. Controls with a font of their own keep
+// it.
+QFont ShrinkFontToFit(QWidget& area, const FontFits& fits);
+
+// A caption and the width, in pixels, that its control may take.
+struct CaptionRoom {
+  const QWidget* control;  // a QLabel or a button (QAbstractButton)
+  int room_pixels;
+};
+
+// Fits when each control, with its caption in the candidate font (or in its
+// own font, where it has one), is at most its room wide.
+FontFits CaptionsFit(std::vector<CaptionRoom> rooms);
+
+// Fits when `text`, wrapped at the width of `box` (a box without scroll
+// bars, of its current size) in the candidate font, is no taller than the
+// inside of the box.
+FontFits TextFitsBox(const QTextEdit& box, const QString& text);
+
+}  // namespace quorvane::ui
