@@ -1,0 +1,69 @@
+#pragma once
+// The Military Grid Reference System (MGRS) reference of a point in a UTM
+// zone, to 1 metre, with the lettering of the WGS 1984 and GRS 1980
+// spheroids (the "AA" scheme; other spheroids letter their 100 km squares
+// differently, so the reference is only given for those two).
+//
+// A reference such as "33UXP0499810595" reads:
+//   "33"   the UTM zone, always two digits ("04" for zone 4);
+//   "U"    the latitude band: 8-degree bands C to X from 80 S (I and O are
+//          not used), M the last south and N the first north of the equator,
+//          X 12 degrees high, from 72 N to 84 N; a band holds its southern
+//          edge, and 84 N is the northern edge of X;
+//   "XP"   the 100 km square: the column letter from the easting (A-H, J-R,
+//          S-Z for zones 1, 2, 3 and again every third zone) and the row
+//          letter from the northing (A-V without I and O, repeating every
+//          2000 km, starting 5 letters later in even zones);
+//   "04998" and "10595"  the easting and northing within the square, in
+//          metres, truncated (MGRS names the square that holds the point,
+//          so 4998.9 m is 04998, not 04999).
+// No spaces are written, as GeographicLib and its GeoConvert write it.
+
+#include <optional>
+#include <string>
+
+#include "projection_parameters.hpp"
+#include "utm_zone.hpp"
+
+namespace quorvane {
+
+struct MgrsReference {
+  std::string grid_zone;     // zone and band, e.g. "33U"
+  std::string square;        // two letters, e.g. "XP"
+  std::string easting;       // five digits, metres within the square
+  std::string northing;      // five digits
+  // The whole reference without spaces, e.g. "33UXP0499810595".
+  std::string Text() const { return grid_zone + square + easting + northing; }
+};
+
+// The MGRS reference of a point given by its UTM coordinates.
+//   zone         the UTM zone, 1 to 60, and the hemisphere whose false
+//                northing `northing` includes;
+//   easting      metres, false easting 500000 included;
+//   northing     metres, false northing included (0 North, 10000000 South);
+//                a northing continued across the equator is allowed, down to
+//                -9000 km in the North and up to 19500 km in the South;
+//   latitude     the point's own latitude in degrees: it decides the band, as
+//                MGRS requires. A latitude within 2^-46 degree of the equator
+//                counts as lying on the side of `zone.hemisphere`, so a
+//                southern northing of exactly 10000000 is in band M.
+// The reference exists for eastings from 100 km to 900 km and northings from
+// 0 km to 9500 km (North) or 1000 km to 10000 km (South), extended across the
+// equator as said above, where the letters of the scheme reach. A value on
+// the upper end of a range (easting 900000, northing 9500000 North or
+// 10000000 or 19500000 South) is taken as lying just below it, in the last
+// square. Nothing for values outside these ranges, a latitude outside the
+// UTM range (south of 80 S, north of 84 N, where the polar grids take over)
+// or a value that is not finite.
+std::optional<MgrsReference> MgrsFromUtm(const UtmZone& zone, double easting, double northing,
+                                         double latitude_degrees);
+
+// Whether the spheroid axes in the parameters are those of WGS 1984 or
+// GRS 1980, whose lettering MgrsFromUtm uses. The semi-major axis must read
+// (leniently, as the geographic-to-grid conversion reads it) as 6378137 and
+// the semi-minor axis as within 1 mm of 6356752.3142: the two spheroids'
+// semi-minor axes (6356752.314245 and 6356752.314140 m) and the parameters
+// window's "WGS 1984" text all lie within that.
+bool HasMgrsLettering(const ParameterSource& parameters);
+
+}  // namespace quorvane
