@@ -7,7 +7,7 @@
 
 #include <limits>
 
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
 #include "mgrs.hpp"
 
 namespace quorvane {

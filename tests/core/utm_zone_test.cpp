@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
 #include "utm_zone.hpp"
 
 namespace quorvane {
