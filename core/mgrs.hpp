@@ -44,7 +44,10 @@ struct MgrsReference {
 //                a northing continued across the equator is allowed, down to
 //                -9000 km in the North and up to 19500 km in the South;
 //   latitude     the point's own latitude in degrees: it decides the band, as
-//                MGRS requires. A latitude within 2^-46 degree of the equator
+//                MGRS requires. It is not checked against the northing
+//                (GeographicLib refuses a latitude whose band the 100 km row
+//                does not reach); a caller that has the point's latitude and
+//                its own projection gives consistent values. A latitude within 2^-46 degree of the equator
 //                counts as lying on the side of `zone.hemisphere`, so a
 //                southern northing of exactly 10000000 is in band M.
 // The reference exists for eastings from 100 km to 900 km and northings from

@@ -56,6 +56,13 @@ std::optional<ZoneOfPoint> UtmZoneOfPoint(double latitude, double longitude) {
   return result;
 }
 
+UtmZone UtmZoneOfCentralMeridian(const ParameterSource& parameters) {
+  double central_meridian = ReadLenient(parameters.SettingText(Setting::CentralMeridian));
+  if (!std::isfinite(central_meridian)) central_meridian = 0;
+  // On the equator, where no exception applies.
+  return {UtmZoneOfPoint(0, central_meridian)->zone.number, Hemisphere::North};
+}
+
 int UtmCentralMeridian(int zone) { return 6 * zone - 183; }
 
 UtmParameterTexts UtmParameters(const UtmZone& zone) {

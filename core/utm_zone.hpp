@@ -65,6 +65,13 @@ std::optional<ZoneOfPoint> UtmZoneOfPoint(double latitude_degrees, double longit
 // 177 for zone 60).
 int UtmCentralMeridian(int zone);
 
+// The zone to offer when there is no point to take it from: the zone whose
+// 6-degree strip holds the central meridian setting (read leniently, as the
+// geographic-to-grid conversion reads it; a literal beyond the range of a
+// double counts as 0), with its western edge ("-120" is zone 11, as "-117"
+// is), and North. The exceptions do not apply: they belong to points.
+UtmZone UtmZoneOfCentralMeridian(const ParameterSource& parameters);
+
 // The parameter texts that set up a zone, exactly as a user would type them
 // into the parameters window; UTM's unit is the metre, so Metres is chosen.
 // The spheroid and its axes are not part of a zone and are left alone.

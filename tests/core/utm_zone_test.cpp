@@ -8,11 +8,18 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "fake_parameters.hpp"
 #include "utm_zone.hpp"
 
 namespace quorvane {
+
+// gtest finds it by the argument's namespace: "zone 11 North", not bytes.
+void PrintTo(const UtmZone& zone, std::ostream* out) {
+  *out << "zone " << zone.number << (zone.hemisphere == Hemisphere::North ? " North" : " South");
+}
+
 namespace {
 
 using testing::FakeParameters;
@@ -89,6 +96,17 @@ TEST(ZoneOfPointDomain, NothingForValuesThatAreNotFinite) {
   EXPECT_FALSE(UtmZoneOfPoint(10, nan));
   EXPECT_FALSE(UtmZoneOfPoint(10, inf));
   EXPECT_FALSE(UtmZoneOfPoint(-inf, 10));
+}
+
+TEST(ZoneOfCentralMeridian, StripOfTheSettingAndNorth) {
+  for (const auto& [text, zone] : std::initializer_list<std::pair<const char*, int>>{
+           {"-117", 11}, {"-120", 11}, {"-114.5", 11}, {"-114", 12}, {"180", 60}, {"-180", 1}, {"9", 32},
+           {"15", 33}, {"", 31}, {"x", 31}, {"10abc", 32}, {"190", 2}}) {
+    SCOPED_TRACE(text);
+    FakeParameters parameters;
+    parameters.texts[Setting::CentralMeridian] = text;
+    EXPECT_EQ(UtmZoneOfCentralMeridian(parameters), (UtmZone{zone, N}));
+  }
 }
 
 struct ParameterTextsCase {

@@ -99,6 +99,13 @@ TEST(MgrsBesideGeographicLib, ZoneEdgesFromBothSides) {
         ExpectSameReference(Utm(latitude, longitude, east_zone));
         ExpectSameReference(Utm(latitude, longitude, east_zone - 1));
       }
+  // The antimeridian: 180 E in zone 60 (as the program places it) and in
+  // zone 1, where it is 180 W.
+  for (double latitude : {-79.5, -0.5, 0.5, 60.0, 84.0}) {
+    ExpectSameReference(Utm(latitude, 180, 60));
+    ExpectSameReference(Utm(latitude, 180 - kCentimetre, 60));
+    ExpectSameReference(Utm(latitude, -180, 1));
+  }
 }
 
 TEST(MgrsBesideGeographicLib, NorwayAndSvalbard) {
