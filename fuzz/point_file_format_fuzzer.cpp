@@ -20,7 +20,10 @@
 // - each header line holds its fixed label, two blanks and the setting text
 //   exactly as given (the unit's line "Metres" or "Feet"), the fixed lines
 //   are as they always are, and the settings are asked for in the order of
-//   the lines.
+//   the lines;
+// - "as typed" and "as given" mean with each control character but the tab
+//   (bytes 0x00 to 0x1F) as one blank, and no line holds such a character,
+//   so that each record is one line of the file and the header 13.
 
 #include <algorithm>
 #include <array>
@@ -49,6 +52,19 @@ constexpr Setting kSettingLines[] = {
     Setting::ScaleFactor,     Setting::CentralMeridian, Setting::BaseParallel,
     Setting::FalseEasting,    Setting::FalseNorthing,
 };
+
+// `text` as the file holds it: each control character but the tab a blank.
+std::string AsOneLine(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
+  return text;
+}
+
+void CheckOneLine(std::string_view line) {
+  for (char c : line)
+    FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 || c == '\t',
+               "a control character in " + Visible(line));
+}
 
 // A coordinate piece of the line: its digit pattern, and what follows it.
 struct Piece {
@@ -113,6 +129,7 @@ void CheckRecordLine(const std::array<std::string, 11>& texts) {
                                 &record.y,       &record.comment};
   for (std::size_t i = 0; i < texts.size(); ++i) *slots[i] = texts[i];
   const std::string line = quorvane::worksheet::PointRecordLine(record);
+  CheckOneLine(line);
 
   std::string_view rest = line;
   for (std::size_t i = 0; i < kPieces.size(); ++i) {
@@ -128,7 +145,7 @@ void CheckRecordLine(const std::array<std::string, 11>& texts) {
       FUZZ_CHECK(!written.empty(), std::string(piece.name) + " missing in " + Visible(line));
       CheckNumberPiece(piece, typed, *value, written);
     } else {
-      FUZZ_CHECK(rest.substr(0, typed.size()) == typed,
+      FUZZ_CHECK(rest.substr(0, typed.size()) == AsOneLine(typed),
                  std::string(piece.name) + " " + Visible(typed) + " not kept in " + Visible(line));
       written = rest.substr(0, typed.size());
     }
@@ -137,7 +154,7 @@ void CheckRecordLine(const std::array<std::string, 11>& texts) {
                std::string("separator after ") + piece.name + " in " + Visible(line));
     rest.remove_prefix(piece.separator.size());
   }
-  FUZZ_CHECK(rest == texts[10], "comment not as typed: " + Visible(texts[10]) + " in " +
+  FUZZ_CHECK(rest == AsOneLine(texts[10]), "comment not as typed: " + Visible(texts[10]) + " in " +
                                     Visible(line));
 }
 
@@ -159,8 +176,9 @@ void CheckHeader(const FakeParameters& parameters) {
     const char* label;
     std::string value;
   };
+  for (const std::string& line : lines) CheckOneLine(line);
   const auto t = [&parameters](std::size_t line) {
-    return parameters.texts.at(kSettingLines[line]);
+    return AsOneLine(parameters.texts.at(kSettingLines[line]));
   };
   const Expected expected[] = {
       {3, "The Spheroid is         :   ", t(0)},

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "frm_main.hpp"
 #include "point_file_test_support.hpp"
@@ -191,10 +192,12 @@ class FrmMainPointFileTest : public QObject {
     QTest::newRow("a folder") << dir.path()
                               << "The point file \"" + dir.path() +
                                      "\" cannot be opened for writing: Is a directory.";
+    // A file-size limit stands in for a disk that fills up under the header.
+    const QString full = dir.filePath("full.txt");
     QTest::newRow("full disk")
-        << QString("/dev/full")
-        << QString("The header cannot be written to the point file \"/dev/full\": No space left "
-                   "on device. The file has been closed.");
+        << full
+        << "The header cannot be written to the point file \"" + full +
+               "\": File too large. The file has been closed.";
   }
 
   void failedOpens() {
@@ -204,7 +207,11 @@ class FrmMainPointFileTest : public QObject {
       boxes.file_names.push_back(std::nullopt);
     else
       boxes.file_names.push_back(name.toStdString());
-    ChooseSavePoints();
+    {
+      std::optional<quorvane::testing::FileSizeLimit> limit;
+      if (QTest::currentDataTag() == QByteArray("full disk")) limit.emplace(120);
+      ChooseSavePoints();
+    }
     VerifyClosedState();
     QStringList expected{"Enter the filename"};
     if (!message.isEmpty()) expected << message;

@@ -9,18 +9,29 @@ namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
 
+// `text` with each control character but the tab (CR, LF, NUL and the rest
+// below U+0020) as one blank, as the fields show them: a pasted line break
+// must not split a record, nor a header line, into two lines of the file.
+// In UTF-8 these bytes are never part of another character.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
+  return line;
+}
+
 // Each label is 26 characters and ends with ": "; the two blanks appended
 // after it put every value in column 29.
 std::string HeaderLine(std::string_view label, std::string_view value) {
   std::string line(label);
   line += "  ";
-  line += value;
+  line += OneLine(value);
   return line;
 }
 
 std::string Patterned(const std::string& text, std::string_view pattern) {
   const std::optional<double> value = ReadStrict(text);
-  return value ? FormatPattern(*value, pattern) : text;
+  return value ? FormatPattern(*value, pattern) : OneLine(text);
 }
 
 }  // namespace
@@ -70,7 +81,7 @@ std::string PointRecordLine(const PointRecordTexts& t) {
   line += " ";
   line += Patterned(t.y, "0000000.00");
   line += " ";
-  line += t.comment;
+  line += OneLine(t.comment);
   return line;
 }
 

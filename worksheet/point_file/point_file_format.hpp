@@ -2,7 +2,10 @@
 // The text of the point file: its 13-line header, built from the projection
 // parameters, and one record line per saved point, built from the worksheet's
 // field texts. Lines are UTF-8 without a line end; the writer turns them into
-// the file's bytes. The degree sign is U+00B0.
+// the file's bytes. The degree sign is U+00B0. Every line is one line of
+// the file: a control character other than the tab in a text (CR, LF, NUL,
+// the rest of U+0000 to U+001F) is written as one blank, as the window's
+// fields show it.
 
 #include <array>
 #include <string>

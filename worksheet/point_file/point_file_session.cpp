@@ -44,6 +44,17 @@ std::string CannotSaveMessage(std::string_view file_name, std::string_view reaso
   return text;
 }
 
+std::string FileGoneMessage(std::string_view file_name, FilePlace place) {
+  std::string text = "This point was not saved: ";
+  text += place == FilePlace::kReplaced
+              ? "another file has been put in the place of the point file " + Quoted(file_name) +
+                    " since it was opened."
+              : "the point file " + Quoted(file_name) +
+                    " has been deleted or moved since it was opened.";
+  text += " The file has been closed; \"Save Points\" opens it anew.";
+  return text;
+}
+
 std::string CannotCloseMessage(std::string_view file_name, std::string_view reason) {
   return "The point file " + Quoted(file_name) + " was not closed cleanly: " +
          std::string(reason) + ". Points saved to it may be missing.";
@@ -84,6 +95,15 @@ bool PointFileSession::Open(std::string_view name, const ParameterSource& parame
 
 bool PointFileSession::Save(const PointRecordTexts& texts, MessageSink& messages) {
   if (!IsOpen()) return false;
+  // A point written now would go into a file that nobody can find any more,
+  // or not into the file at the name the user reads. The file is let go, so
+  // that the window shows it closed and the name can be opened again.
+  const FilePlace place = writer_.Place();
+  if (place != FilePlace::kInPlace) {
+    writer_.Close();
+    messages.Notify(FileGoneMessage(writer_.FileName(), place));
+    return false;
+  }
   if (!writer_.WriteLine(PointRecordLine(texts))) {
     messages.Notify(
         CannotSaveMessage(writer_.FileName(), writer_.FailureReason(), writer_.IsOpen()));

@@ -28,11 +28,13 @@ class PointFileSession {
   bool Open(std::string_view name, const ParameterSource& parameters, MessageSink& messages);
 
   // Writes one record line. Does nothing, and shows nothing, while no file is
-  // open. When the line cannot be written, shows one message; the lines
-  // before it stay in the file and the file stays open for the next try
-  // unless the broken line could not be cut off again. A comment character
-  // the code page cannot hold is written as "?" and told in a message.
-  // Returns true when the line was written.
+  // open. When the file's name no longer leads to the open file (it has been
+  // deleted, moved or replaced), writes nothing, closes the file and shows
+  // one message. When the line cannot be written, shows one message; the
+  // lines before it stay in the file and the file stays open for the next
+  // try unless the broken line could not be cut off again. A comment
+  // character the code page cannot hold is written as "?" and told in a
+  // message. Returns true when the line was written.
   bool Save(const PointRecordTexts& texts, MessageSink& messages);
 
   // Closes the file, with a message when the system reports an error in
@@ -47,6 +49,7 @@ class PointFileSession {
 std::string CannotOpenMessage(std::string_view file_name, std::string_view reason);
 std::string CannotWriteHeaderMessage(std::string_view file_name, std::string_view reason);
 std::string CannotSaveMessage(std::string_view file_name, std::string_view reason, bool still_open);
+std::string FileGoneMessage(std::string_view file_name, FilePlace place);
 std::string CannotCloseMessage(std::string_view file_name, std::string_view reason);
 std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters);
 std::string UnheldInPointMessage(std::string_view characters);

@@ -1,7 +1,16 @@
 #include "point_file_writer.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFileInfo>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <optional>
 
 #include "point_file_encoding.hpp"
 
@@ -9,6 +18,60 @@ namespace quorvane::worksheet {
 namespace {
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The current folder, also when it has been deleted: getcwd() then fails
+// (and QDir::currentPath() is empty), but the kernel still shows the
+// folder's last path in /proc/self/cwd, with " (deleted)" after it.
+QString CurrentFolder() {
+  const QString current = QDir::currentPath();
+  if (!current.isEmpty()) return current;
+  char buffer[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/cwd", buffer, sizeof buffer);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return QString();
+  std::string_view link(buffer, static_cast<std::size_t>(length));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (link.ends_with(kDeleted)) link.remove_suffix(kDeleted.size());
+  return FromUtf8(link);
+}
+
+// The full path of `name` for the user to read: a name without a folder is
+// in the current folder.
+std::string AbsolutePath(std::string_view name) {
+  const QString path = FromUtf8(name);
+  if (QDir::isAbsolutePath(path)) return Utf8(QDir::cleanPath(path));
+  const QString folder = CurrentFolder();
+  if (folder.isEmpty()) return Utf8(QDir::cleanPath(path));  // nothing better is known
+  return Utf8(QDir::cleanPath(folder + u'/' + path));
+}
+
+bool IsNullDevice(const struct stat& status) {
+  struct stat null_device {};
+  return S_ISCHR(status.st_mode) && ::stat("/dev/null", &null_device) == 0 &&
+         status.st_rdev == null_device.st_rdev;
+}
+
+// Why `status` cannot be a point file, or nothing when it can be (a regular
+// file) or when the system's own reason says it better (a folder: "Is a
+// directory"). The texts follow the system's reasons in style.
+std::optional<std::string> RefusalOf(const struct stat& status) {
+  const mode_t mode = status.st_mode;
+  if (S_ISREG(mode) || S_ISDIR(mode)) return std::nullopt;
+  if (S_ISFIFO(mode)) return "Is a named pipe (FIFO), not a regular file";
+  if (S_ISSOCK(mode)) return "Is a socket, not a regular file";
+  // Writing to it would succeed and keep nothing, so the points would be
+  // lost without a word.
+  if (IsNullDevice(status)) return "Is the null device, which keeps nothing written to it";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "Is a device, not a regular file";
+  return "Is not a regular file";
+}
+
+constexpr const char* kInUseReason =
+    "Is in use by another program (another copy of Quorvane Worksheet, perhaps), and has been "
+    "left as it was";
 
 }  // namespace
 
@@ -18,14 +81,52 @@ bool PointFileWriter::IsOpen() const { return file_.isOpen(); }
 
 bool PointFileWriter::Open(std::string_view name) {
   if (IsOpen()) Close();
-  const QString path = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  file_name_ = Utf8(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-  file_.setFileName(path);
+  // A write past the file-size limit (ulimit -f) raises SIGXFSZ, whose
+  // default ends the program with half a line in the file. Ignored, the
+  // write fails with EFBIG and the line is cut off like any failed line.
+  std::signal(SIGXFSZ, SIG_IGN);
+  file_name_ = AbsolutePath(name);
+  path_ = std::string(name);
+
+  // Opened without truncating, so that a file in use elsewhere can be left
+  // untouched; without blocking, so that a named pipe with no reader fails
+  // (ENXIO) instead of freezing the program until one comes.
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat status {};
+    if (::stat(path_.c_str(), &status) == 0)
+      if (std::optional<std::string> refusal = RefusalOf(status)) return Refuse(*refusal);
+    return Refuse(std::strerror(error));
+  }
+  const auto give_up = [fd](std::string reason) {
+    ::close(fd);
+    return reason;
+  };
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return Refuse(give_up(std::strerror(errno)));
+  if (std::optional<std::string> refusal = RefusalOf(status))
+    return Refuse(give_up(std::move(*refusal)));
+
+  // The lock belongs to this open of the file and goes with its close. A
+  // file system that cannot lock at all (ENOLCK, EOPNOTSUPP) does not stop
+  // the user: the file is used unlocked there.
+  int locked;
+  do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (locked != 0 && errno == EINTR);
+  if (locked != 0 && errno == EWOULDBLOCK) return Refuse(give_up(kInUseReason));
+
+  // Only now, with the file the program's own, are its old contents let go.
+  if (::ftruncate(fd, 0) != 0) return Refuse(give_up(std::strerror(errno)));
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // Unbuffered: every write goes straight to the operating system and
   // reports its own failure. A buffered QFile would accept lines on a full
   // disk and keep them in memory, to fail (or be lost) later.
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+  if (!file_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                  QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     return Fail();
+  }
   return true;
 }
 
@@ -35,8 +136,7 @@ bool PointFileWriter::WriteLine(std::string_view line) {
     failure_reason_ = "The file is not open";
     return false;
   }
-  const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-  Windows1252Text encoded = EncodeWindows1252(text);
+  Windows1252Text encoded = EncodeWindows1252(FromUtf8(line));
   unheld_ = Utf8(encoded.unheld);
   encoded.bytes += "\r\n";
 
@@ -44,8 +144,7 @@ bool PointFileWriter::WriteLine(std::string_view line) {
   if (WriteAll(encoded.bytes) && file_.flush()) return true;
   Fail();
   // Cut off whatever part of the line got through, so that a later line does
-  // not continue a broken one. A device such as /dev/full has no length to
-  // cut and took nothing.
+  // not continue a broken one.
   const bool partly_written = file_.size() > line_start;
   if (partly_written && !(file_.resize(line_start) && file_.seek(line_start))) file_.close();
   return false;
@@ -63,11 +162,26 @@ bool PointFileWriter::WriteAll(const QByteArray& bytes) {
   return true;
 }
 
+FilePlace PointFileWriter::Place() const {
+  if (!IsOpen()) return FilePlace::kInPlace;
+  struct stat open_file {};
+  struct stat at_path {};
+  if (::fstat(file_.handle(), &open_file) != 0) return FilePlace::kGone;
+  // The name as it was opened, so that a ".." or a link in it leads where
+  // it led then; a name without a folder is in the same current folder.
+  if (::stat(path_.c_str(), &at_path) != 0) return FilePlace::kGone;
+  if (at_path.st_dev != open_file.st_dev || at_path.st_ino != open_file.st_ino)
+    return FilePlace::kReplaced;
+  // A file deleted while open still takes writes, into no name at all.
+  if (open_file.st_nlink == 0) return FilePlace::kGone;
+  return FilePlace::kInPlace;
+}
+
 bool PointFileWriter::Close() {
   if (!IsOpen()) return true;
   file_.unsetError();
   // QFile::close() returns nothing; an error of the system's close (or of a
-  // last flush) is left in error().
+  // last flush) is left in error(). Closing the descriptor lets go of the lock.
   file_.close();
   if (file_.error() != QFileDevice::NoError) return Fail();
   return true;
@@ -75,6 +189,11 @@ bool PointFileWriter::Close() {
 
 bool PointFileWriter::Fail() {
   failure_reason_ = Utf8(file_.errorString());
+  return false;
+}
+
+bool PointFileWriter::Refuse(std::string reason) {
+  failure_reason_ = std::move(reason);
   return false;
 }
 

@@ -4,6 +4,10 @@
 // line is handed to the operating system before WriteLine returns, so a
 // program that is killed afterwards loses none of the lines written so far.
 // Every failure keeps the system's reason ("No space left on device").
+//
+// The file is the program's own while it is open: it is locked against
+// another copy of the program, only a regular file is taken, and before each
+// line the writer can tell whether the file is still the one at its path.
 
 #include <QFile>
 #include <QString>
@@ -11,6 +15,13 @@
 #include <string_view>
 
 namespace quorvane::worksheet {
+
+// Where the open file stands against the name it was opened by.
+enum class FilePlace {
+  kInPlace,   // the path still leads to the open file
+  kGone,      // deleted (or moved away): nothing, or nothing of it, is at the path
+  kReplaced,  // another file has been put at the path
+};
 
 class PointFileWriter {
  public:
@@ -23,7 +34,17 @@ class PointFileWriter {
   // Opens `name` (UTF-8; relative to the current folder when it names no
   // folder) from its start, replacing a file of that name or creating one.
   // A file still open is closed first. False when it cannot be opened:
-  // FailureReason() says why, and nothing is open.
+  // FailureReason() says why, and nothing is open. Open never waits:
+  //  - Only a regular file (or a link to one) is taken. A named pipe, a
+  //    socket or a device, /dev/null included, is refused with a reason that
+  //    says what it is; a folder with the system's "Is a directory".
+  //  - The file is locked (flock, exclusive) for as long as it is open. A
+  //    file locked by another open of it, in this program or another copy of
+  //    it, is refused and left exactly as it was; only a file this writer
+  //    holds the lock on is emptied.
+  //  - From the first Open on, the process ignores SIGXFSZ: a write beyond a
+  //    file-size limit then fails with "File too large" like any other
+  //    failed write, instead of ending the program.
   bool Open(std::string_view name);
 
   // Writes `line` (UTF-8, without a line end) and CR LF. A character that
@@ -35,14 +56,22 @@ class PointFileWriter {
   // nothing more is written after a broken line.
   bool WriteLine(std::string_view line);
 
-  // Closes the file. False when closing reported an error: FailureReason()
-  // says why. Nothing is open afterwards either way.
+  // Whether FileName() still leads to the open file: it is kGone when the
+  // path leads nowhere or the file has no name left (deleted while open),
+  // kReplaced when it leads to another file. kInPlace while nothing is open.
+  FilePlace Place() const;
+
+  // Closes the file and lets go of its lock. False when closing reported an
+  // error: FailureReason() says why. Nothing is open afterwards either way.
   bool Close();
 
   bool IsOpen() const;
   // The absolute path of the file open, or of the one last opened or tried.
+  // A name without a folder is taken in the current folder even when that
+  // folder has been deleted (the path is then where it was).
   const std::string& FileName() const { return file_name_; }
-  // The system's reason for the last failure.
+  // The system's reason for the last failure, or the writer's own reason
+  // for a refused name, in the same style ("Is a named pipe (FIFO), ...").
   const std::string& FailureReason() const { return failure_reason_; }
   // The characters of the last line written as "?" (UTF-8), each once.
   const std::string& UnheldCharacters() const { return unheld_; }
@@ -50,9 +79,11 @@ class PointFileWriter {
  private:
   bool WriteAll(const QByteArray& bytes);
   bool Fail();
+  bool Refuse(std::string reason);
 
   QFile file_;
-  std::string file_name_;
+  std::string file_name_;  // absolute, for the user
+  std::string path_;       // as it was opened, for Place()
   std::string failure_reason_;
   std::string unheld_;
 };

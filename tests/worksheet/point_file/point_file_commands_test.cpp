@@ -125,7 +125,10 @@ TEST_F(PointFileCommandsTest, ANameThatCannotBeOpenedIsToldAndShowsTheFileClosed
 }
 
 TEST_F(PointFileCommandsTest, AFullDiskAtOpeningShowsTheFileClosed) {
-  OpenWithName("/dev/full");
+  {
+    testing::FileSizeLimit limit(120);  // no room for the whole header
+    OpenWithName(Name());
+  }
   EXPECT_FALSE(session_.IsOpen());
   EXPECT_EQ(window_.events, (Events{"open", "parameters", "closed"}));
   ASSERT_EQ(messages_.shown.size(), 2u);

@@ -14,6 +14,8 @@
 namespace quorvane::worksheet {
 namespace {
 
+using namespace std::string_view_literals;
+
 using testing::FakeParameters;
 using testing::WorkedExampleTexts;
 
@@ -93,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"FalseEasting",
                    [](FakeParameters& p) { p.texts[Setting::FalseEasting] = "1640416.667"; }, 10,
                    "The false Easting is    :   1640416.667"},
+        // A line break must not make the header 14 lines.
+        HeaderCase{"SpheroidNameLineBreak",
+                   [](FakeParameters& p) { p.texts[Setting::SpheroidName] = "Clarke\r\n1866"; },
+                   3, "The Spheroid is         :   Clarke  1866"},
+        HeaderCase{"ScaleWithNul",
+                   [](FakeParameters& p) { p.texts[Setting::ScaleFactor] = std::string("0.9\0" "996\x0B", 8); },
+                   7, "The scale factor is     :   0.9 996 "},
         HeaderCase{"FalseNorthingEmpty",
                    [](FakeParameters& p) { p.texts[Setting::FalseNorthing] = ""; }, 11,
                    "The false Northing is   :   "}),
@@ -120,7 +129,7 @@ TEST(PointRecordLine, WorkedExample) {
 struct FieldCase {
   const char* name;
   std::string PointRecordTexts::*field;
-  const char* text;
+  std::string_view text;
   const char* expected_line;
 };
 
@@ -128,7 +137,7 @@ class PointRecordField : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(PointRecordField, IsWrittenWithItsPattern) {
   PointRecordTexts texts = WorkedExampleTexts();
-  texts.*GetParam().field = GetParam().text;
+  texts.*GetParam().field = std::string(GetParam().text);
   EXPECT_EQ(PointRecordLine(texts), GetParam().expected_line);
 }
 
@@ -186,7 +195,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "500000.00 5436732.21 7.5"},
         FieldCase{"EmptyComment", &PointRecordTexts::comment, "",
                   "49" DEG "05'07.50\" -117" DEG "00'00.00\" 49.085417" DEG "-117.000000" DEG
-                  "500000.00 5436732.21 "}),
+                  "500000.00 5436732.21 "},
+        // A pasted line break or other control character is one blank, so
+        // that the record stays one line of the file; a tab stays a tab.
+        FieldCase{"CommentLineBreak", &PointRecordTexts::comment,
+                  "Fence corner\r\nGHOST LINE 12 34",
+                  "49" DEG "05'07.50\" -117" DEG "00'00.00\" 49.085417" DEG "-117.000000" DEG
+                  "500000.00 5436732.21 Fence corner  GHOST LINE 12 34"},
+        FieldCase{"CommentNulEscTab", &PointRecordTexts::comment, "a\0b\x1B" "c\x1F" "d\te"sv,
+                  "49" DEG "05'07.50\" -117" DEG "00'00.00\" 49.085417" DEG "-117.000000" DEG
+                  "500000.00 5436732.21 a b c d\te"},
+        FieldCase{"XWithLineFeed", &PointRecordTexts::x, "500000.00\n",
+                  "49" DEG "05'07.50\" -117" DEG "00'00.00\" 49.085417" DEG "-117.000000" DEG
+                  "500000.00  5436732.21 Fence corner"},
+        FieldCase{"LatMinCarriageReturn", &PointRecordTexts::lat_min, "\r5",
+                  "49" DEG " 5'07.50\" -117" DEG "00'00.00\" 49.085417" DEG "-117.000000" DEG
+                  "500000.00 5436732.21 Fence corner"}),
     [](const auto& info) { return std::string(info.param.name); });
 #undef DEG
 

@@ -95,6 +95,22 @@ TEST_F(PointFileSessionTest, CommentBytesAndTheCharacterOutsideTheCodePage) {
   EXPECT_EQ(messages_.shown.size(), 1u);
 }
 
+// A pasted line break once split a record in two and made the header 14
+// lines, and a pasted NUL went into the file as the byte 0x00.
+TEST_F(PointFileSessionTest, ControlCharactersNeverSplitALineOfTheFile) {
+  parameters_.texts[Setting::SpheroidName] = "Clarke\n1866";
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  PointRecordTexts texts = WorkedExampleTexts();
+  texts.comment = std::string("Fence corner\r\nGHOST\0LINE 12 34", 30);
+  ASSERT_TRUE(session_.Save(texts, messages_));
+  // The name with its line break as a blank is the default header's.
+  QByteArray expected = kDefaultHeaderBytes + kWorkedExampleBytes;
+  expected.replace("Fence corner", "Fence corner  GHOST LINE 12 34");
+  EXPECT_EQ(FileBytes(Path()), expected);
+  EXPECT_EQ(FileBytes(Path()).count("\r\n"), 14);
+  EXPECT_EQ(messages_.shown, Shown{});
+}
+
 TEST_F(PointFileSessionTest, SavingWithNoFileOpenWritesAndShowsNothing) {
   EXPECT_FALSE(session_.Save(WorkedExampleTexts(), messages_));
   ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
@@ -152,11 +168,16 @@ INSTANTIATE_TEST_SUITE_P(Names, PointFileSessionUnopenable,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointFileSessionTest, AFullDiskWhileWritingTheHeaderClosesTheFileWithAMessage) {
-  EXPECT_FALSE(session_.Open("/dev/full", parameters_, messages_));
+  {
+    testing::FileSizeLimit limit(120);  // room for three lines of the header and a bit
+    EXPECT_FALSE(session_.Open(Name(), parameters_, messages_));
+  }
   EXPECT_FALSE(session_.IsOpen());
   EXPECT_EQ(messages_.shown,
-            Shown{std::string("The header cannot be written to the point file \"/dev/full\": ") +
-                  std::strerror(ENOSPC) + ". The file has been closed."});
+            Shown{"The header cannot be written to the point file \"" + Name() + "\": " +
+                  std::strerror(EFBIG) + ". The file has been closed."});
+  // What was written of the header stays; the line cut short is taken out.
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes.left(kDefaultHeaderBytes.indexOf("The Spheroid")));
 }
 
 TEST_F(PointFileSessionTest, APointThatDoesNotFitIsToldAndTheFileStaysOpen) {

@@ -1,6 +1,6 @@
 // The point file's bytes on disk, written into a temporary folder and read
 // back byte for byte, and the writer's failures on real faults: a missing
-// folder, a folder, a full device, a file-size limit reached in mid-line.
+// folder, a folder, a file-size limit reached before a line or in mid-line.
 
 #include <gtest/gtest.h>
 
@@ -107,15 +107,19 @@ TEST_F(PointFileWriterTest, AFolderCannotBeOpened) {
   EXPECT_EQ(writer.FailureReason(), std::strerror(EISDIR));
 }
 
-TEST_F(PointFileWriterTest, AFullDeviceFailsTheFirstLineWithItsReason) {
+TEST_F(PointFileWriterTest, AFirstLineThatFindsNoRoomFailsWithItsReason) {
   PointFileWriter writer;
-  ASSERT_TRUE(writer.Open("/dev/full"));
-  EXPECT_FALSE(writer.WriteLine("a point"));
-  EXPECT_EQ(writer.FailureReason(), std::strerror(ENOSPC));
+  ASSERT_TRUE(writer.Open(Utf8(Path("points.txt"))));
+  {
+    FileSizeLimit limit(0);  // as a disk that is full already
+    EXPECT_FALSE(writer.WriteLine("a point"));
+    EXPECT_EQ(writer.FailureReason(), std::strerror(EFBIG));
+  }
   // Nothing of the line got through, so there is nothing to cut off and
   // the file stays open.
   EXPECT_TRUE(writer.IsOpen());
   EXPECT_TRUE(writer.Close());
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray());
 }
 
 // A line that stops in the middle (the disk filling up under it) must not
