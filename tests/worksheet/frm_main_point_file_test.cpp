@@ -3,7 +3,13 @@
 // answered through the message seam, "&Save Point" by Alt+S, the end of the
 // program with a file open, and the ways an open can fail, with real files.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -171,6 +177,43 @@ class FrmMainPointFileTest : public QObject {
                                "their place."));
   }
 
+  // A pasted line break split the record in two, and one in the spheroid
+  // name made the header 14 lines.
+  void pastedLineBreaksStayWithinTheirLine() {
+    quorvane::parameters::ShowParameterWindow().CmbSpher->setEditText("Clarke\n1866");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    w->TxtComments->clear();
+    w->TxtComments->insert(QString("Fence corner\r\nGHOST LINE 12 34"));
+    PressSavePoint();
+    QByteArray line = kFenceCorner;
+    line.replace("Fence corner", "Fence corner  GHOST LINE 12 34");
+    QCOMPARE(FileBytes(path), kDefaultHeader + line);
+  }
+
+  // Points saved after the file was deleted went into a file without a
+  // name, and nobody was told.
+  void aFileDeletedWhileOpenIsClosedAtTheNextSave() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    PressSavePoint();
+    QVERIFY(QFile::remove(path));
+    PressSavePoint();
+    VerifyClosedState();
+    QCOMPARE(boxes.shown.last(),
+             "This point was not saved: the point file \"" + path +
+                 "\" has been deleted or moved since it was opened. The file has been closed; "
+                 "\"Save Points\" opens it anew.");
+    QVERIFY(!QFile::exists(path));
+    OpenFile(path);
+    PressSavePoint();
+    QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
+  }
+
   void saveIsOutOfReachWhileNoFileIsOpen() {
     QVERIFY(!w->Command1->isEnabled());
     TypeFenceCorner();
@@ -198,6 +241,23 @@ class FrmMainPointFileTest : public QObject {
         << full
         << "The header cannot be written to the point file \"" + full +
                "\": File too large. The file has been closed.";
+    // Opening a named pipe froze the program until something read it.
+    const QString pipe = dir.filePath("pipe");
+    QTest::newRow("named pipe")
+        << pipe
+        << "The point file \"" + pipe +
+               "\" cannot be opened for writing: Is a named pipe (FIFO), not a regular file.";
+    QTest::newRow("null device")
+        << QString("/dev/null")
+        << QString("The point file \"/dev/null\" cannot be opened for writing: Is the null "
+                   "device, which keeps nothing written to it.");
+    // Held by another copy of the program (here: another open of the file).
+    const QString locked = dir.filePath("locked.txt");
+    QTest::newRow("in use")
+        << locked
+        << "The point file \"" + locked +
+               "\" cannot be opened for writing: Is in use by another program (another copy of "
+               "Quorvane Worksheet, perhaps), and has been left as it was.";
   }
 
   void failedOpens() {
@@ -207,10 +267,25 @@ class FrmMainPointFileTest : public QObject {
       boxes.file_names.push_back(std::nullopt);
     else
       boxes.file_names.push_back(name.toStdString());
+    const QByteArray tag = QTest::currentDataTag();
+    if (tag == "named pipe") QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0666) == 0);
+    int other_open = -1;
+    if (tag == "in use") {
+      other_open = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+      QVERIFY(other_open >= 0);
+      QVERIFY(::write(other_open, "kept\r\n", 6) == 6);
+      QVERIFY(::flock(other_open, LOCK_EX | LOCK_NB) == 0);
+    }
     {
       std::optional<quorvane::testing::FileSizeLimit> limit;
-      if (QTest::currentDataTag() == QByteArray("full disk")) limit.emplace(120);
+      if (tag == "full disk") limit.emplace(120);
+      ::alarm(20);  // an open that blocks ends the test instead of hanging it
       ChooseSavePoints();
+      ::alarm(0);
+    }
+    if (other_open >= 0) {
+      QCOMPARE(FileBytes(name), QByteArray("kept\r\n"));
+      ::close(other_open);
     }
     VerifyClosedState();
     QStringList expected{"Enter the filename"};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -132,6 +133,17 @@ TEST_F(PointFileCommandsTest, AFullDiskAtOpeningShowsTheFileClosed) {
   EXPECT_FALSE(session_.IsOpen());
   EXPECT_EQ(window_.events, (Events{"open", "parameters", "closed"}));
   ASSERT_EQ(messages_.shown.size(), 2u);
+}
+
+// The check mark must say truly that the file is no longer open.
+TEST_F(PointFileCommandsTest, AFileDeletedWhileOpenShowsTheFileClosedAtTheNextSave) {
+  OpenWithName(Name());
+  ASSERT_TRUE(QFile::remove(Path()));
+  ClickSavePoint();
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(window_.events, (Events{"open", "parameters", "closed"}));
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_FALSE(QFile::exists(Path()));
 }
 
 TEST_F(PointFileCommandsTest, SavePointFillsEmptyMinutesAndSecondsOnTheWorksheet) {

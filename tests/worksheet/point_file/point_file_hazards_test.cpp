@@ -17,27 +17,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 
-#include "core_fakes.hpp"
-#include "point_file_session.hpp"
-#include "point_file_test_support.hpp"
+#include "point_file_session_fixture.hpp"
 
 namespace quorvane::worksheet {
 namespace {
 
-using testing::FakeParameters;
 using testing::FileBytes;
 using testing::kDefaultHeaderBytes;
 using testing::kWorkedExampleBytes;
 using testing::RecordingMessages;
 using testing::Utf8;
 using testing::WorkedExampleTexts;
-using Shown = std::vector<std::string>;
+using testing::Shown;
+using PointFileHazards = testing::PointFileSessionTest;
 
 std::string CannotOpen(const std::string& name, const std::string& reason) {
   return "The point file \"" + name + "\" cannot be opened for writing: " + reason + ".";
@@ -107,17 +104,6 @@ std::string Described(int status) {
   if (WIFSIGNALED(status)) return std::string("ended by signal ") + strsignal(WTERMSIG(status));
   return "exit code " + std::to_string(WEXITSTATUS(status));
 }
-
-class PointFileHazards : public ::testing::Test {
- protected:
-  QString Path(const char* name = "points.txt") const { return dir_.filePath(name); }
-  std::string Name(const char* name = "points.txt") const { return Utf8(Path(name)); }
-
-  QTemporaryDir dir_;
-  FakeParameters parameters_;
-  RecordingMessages messages_;
-  PointFileSession session_;
-};
 
 // Copy B of the program opening the name that copy A had open emptied A's
 // file, and A's next line landed after a run of NUL bytes.

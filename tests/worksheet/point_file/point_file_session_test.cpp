@@ -8,33 +8,18 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core_fakes.hpp"
-#include "point_file_session.hpp"
-#include "point_file_test_support.hpp"
+#include "point_file_session_fixture.hpp"
 
 namespace quorvane::worksheet {
 namespace {
 
-using testing::FakeParameters;
 using testing::FileBytes;
 using testing::kDefaultHeaderBytes;
 using testing::kWorkedExampleBytes;
-using testing::RecordingMessages;
 using testing::Utf8;
 using testing::WorkedExampleTexts;
-using Shown = std::vector<std::string>;
-
-
-class PointFileSessionTest : public ::testing::Test {
- protected:
-  QString Path(const char* name = "points.txt") const { return dir_.filePath(name); }
-  std::string Name(const char* name = "points.txt") const { return Utf8(Path(name)); }
-
-  QTemporaryDir dir_;
-  FakeParameters parameters_;
-  RecordingMessages messages_;
-  PointFileSession session_;
-};
+using testing::PointFileSessionTest;
+using testing::Shown;
 
 TEST_F(PointFileSessionTest, OpeningWritesTheHeaderAtOnce) {
   EXPECT_TRUE(session_.Open(Name(), parameters_, messages_));

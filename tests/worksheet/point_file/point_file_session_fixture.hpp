@@ -1,0 +1,33 @@
+#pragma once
+// The fixture of the tests of the open point file: a session, the default
+// parameters and a recording message sink, over a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "core_fakes.hpp"
+#include "point_file_session.hpp"
+#include "point_file_test_support.hpp"
+
+namespace quorvane::testing {
+
+using Shown = std::vector<std::string>;
+
+class PointFileSessionTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name = "points.txt") const { return dir_.filePath(name); }
+  std::string Name(const char* name = "points.txt") const {
+    return Utf8(Path(name));
+  }
+
+  QTemporaryDir dir_;
+  FakeParameters parameters_;
+  RecordingMessages messages_;
+  worksheet::PointFileSession session_;
+};
+
+}  // namespace quorvane::testing
