@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   // Wayland takes the window icon from the desktop entry of this name.
   QApplication::setDesktopFileName("quorvane-worksheet");
 
-  FrmMain worksheet;
+  quorvane::worksheet::FrmMain worksheet;
   worksheet.show();
   return app.exec();
 }

@@ -36,8 +36,8 @@
 
 namespace {
 
-using quorvane::Axis;
-using quorvane::AxisFields;
+using quorvane::worksheet::Axis;
+using quorvane::worksheet::AxisFields;
 using quorvane::fuzz::Visible;
 using Part = AxisFields::Part;
 
@@ -117,14 +117,14 @@ void CheckEveryFieldReadsOrIsUnchanged(std::string_view routine,
 void JoinAndCheck(FuzzAxisFields& fields, bool patterned) {
   const std::array<std::string, 4> before = fields.texts();
   fields.written_parts.clear();
-  const bool wrote = quorvane::DmsFieldsToDecimal(fields, patterned);
+  const bool wrote = quorvane::worksheet::DmsFieldsToDecimal(fields, patterned);
   const auto report = [&] { return Report("DmsFieldsToDecimal", before, fields); };
   CheckEveryFieldReadsOrIsUnchanged("DmsFieldsToDecimal", before, fields);
   if (!wrote) {
     FUZZ_CHECK(fields.texts() == before, report() + " (changed a field although it failed)");
-    const double value = quorvane::DmsToDecimal(quorvane::ReadLenient(before[1]),
-                                                quorvane::ReadLenient(before[2]),
-                                                quorvane::ReadLenient(before[3]));
+    const double value = quorvane::worksheet::DmsToDecimal(
+        quorvane::ReadLenient(before[1]), quorvane::ReadLenient(before[2]),
+        quorvane::ReadLenient(before[3]));
     FUZZ_CHECK(!std::isfinite(value), report() + " (failed on a finite value)");
     return;
   }
@@ -139,7 +139,7 @@ void JoinAndCheck(FuzzAxisFields& fields, bool patterned) {
 void SplitAndCheck(FuzzAxisFields& fields) {
   const std::array<std::string, 4> before = fields.texts();
   fields.written_parts.clear();
-  const bool wrote = quorvane::DecimalToDmsFields(fields);
+  const bool wrote = quorvane::worksheet::DecimalToDmsFields(fields);
   const auto report = [&] { return Report("DecimalToDmsFields", before, fields); };
   CheckEveryFieldReadsOrIsUnchanged("DecimalToDmsFields", before, fields);
   if (!wrote) {
@@ -162,7 +162,7 @@ void SplitAndCheck(FuzzAxisFields& fields) {
   FUZZ_CHECK(HasPatternShape(texts[3], 2, 2) && seconds <= 60,
              report() + " (seconds not \"00.00\" to \"60.00\")");
   if (std::fabs(v) < 1e6) {
-    const double joined = quorvane::DmsToDecimal(degrees, minutes, seconds);
+    const double joined = quorvane::worksheet::DmsToDecimal(degrees, minutes, seconds);
     const double tolerance = 0.005 / 3600 + std::fabs(v) * 1e-14;
     FUZZ_CHECK(std::fabs(joined - v) <= tolerance, report() + " (does not recombine to the value)");
   }

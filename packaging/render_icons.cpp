@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
       return 2;
     }
     const QString file = folder.filePath(QString("quorvane-worksheet-%1.png").arg(size));
-    if (!quorvane::GlobeIcon().pixmap(size).save(file, "PNG")) {
+    if (!quorvane::worksheet::GlobeIcon().pixmap(size).save(file, "PNG")) {
       std::fprintf(stderr, "render_icons: cannot write %s\n", qPrintable(file));
       return 1;
     }

@@ -6,7 +6,7 @@
 
 #include "number_text.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using Part = AxisFields::Part;
@@ -69,4 +69,4 @@ bool DecimalToDmsFields(AxisFields& fields) {
   return true;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

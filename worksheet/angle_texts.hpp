@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 enum class Axis { Latitude, Longitude };
 
@@ -66,4 +66,4 @@ bool DmsFieldsToDecimal(AxisFields& fields, bool patterned);
 // fields are left as they are and it returns false.
 bool DecimalToDmsFields(AxisFields& fields);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

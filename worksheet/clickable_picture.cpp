@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 // What a screen reader sees of a picture: a button (with the accessible name
@@ -71,4 +71,4 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

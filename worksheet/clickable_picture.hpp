@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 class ClickablePicture : public QWidget {
   Q_OBJECT
@@ -34,4 +34,4 @@ class ClickablePicture : public QWidget {
   bool pressed_ = false;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

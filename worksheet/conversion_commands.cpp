@@ -7,12 +7,12 @@
 #include "grid_to_geographic.hpp"
 #include "worksheet_axis.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using Part = AxisFields::Part;
 
-bool Empty(const CommandContext& context, CoordinateField field) {
+bool Empty(const CommandContext& context, WorksheetField field) {
   return context.fields.Text(field).empty();
 }
 
@@ -22,8 +22,8 @@ Axis OtherAxis(Axis axis) { return axis == Axis::Latitude ? Axis::Longitude : Ax
 class GridFields : public GridFieldSink {
  public:
   explicit GridFields(WorksheetFields& fields) : fields_(fields) {}
-  void SetGridX(const std::string& text) override { fields_.SetText(CoordinateField::X, text); }
-  void SetGridY(const std::string& text) override { fields_.SetText(CoordinateField::Y, text); }
+  void SetGridX(const std::string& text) override { fields_.SetText(WorksheetField::X, text); }
+  void SetGridY(const std::string& text) override { fields_.SetText(WorksheetField::Y, text); }
 
  private:
   WorksheetFields& fields_;
@@ -33,10 +33,10 @@ class DecimalDegreeFields : public GeographicFieldSink {
  public:
   explicit DecimalDegreeFields(WorksheetFields& fields) : fields_(fields) {}
   void SetLatitudeDecimal(const std::string& text) override {
-    fields_.SetText(CoordinateField::LatDD, text);
+    fields_.SetText(WorksheetField::LatDD, text);
   }
   void SetLongitudeDecimal(const std::string& text) override {
-    fields_.SetText(CoordinateField::LonDD, text);
+    fields_.SetText(WorksheetField::LonDD, text);
   }
 
  private:
@@ -62,8 +62,8 @@ class PictureBorderWhileRunning {
 
 // The texts are read only now, after every earlier step of the command.
 void ConvertDecimalDegreesToGrid(const CommandContext& context) {
-  const std::string latitude = context.fields.Text(CoordinateField::LatDD);
-  const std::string longitude = context.fields.Text(CoordinateField::LonDD);
+  const std::string latitude = context.fields.Text(WorksheetField::LatDD);
+  const std::string longitude = context.fields.Text(WorksheetField::LonDD);
   GridFields grid(context.fields);
   GeographicToGrid(latitude, longitude, context.parameters(), grid, context.messages);
 }
@@ -81,8 +81,8 @@ enum class AfterGridConversion { SplitIntoDms, KeepDms };
 
 // Runs only when TxtX and TxtY are both not empty (the callers test it).
 void ConvertGridToDecimalDegrees(const CommandContext& context, AfterGridConversion after) {
-  const std::string x = context.fields.Text(CoordinateField::X);
-  const std::string y = context.fields.Text(CoordinateField::Y);
+  const std::string x = context.fields.Text(WorksheetField::X);
+  const std::string y = context.fields.Text(WorksheetField::Y);
   DecimalDegreeFields geographic(context.fields);
   if (!GridToGeographic(x, y, context.parameters(), geographic, context.messages)) return;
   context.fields.ShowView(GeographicView::Decimal);
@@ -95,38 +95,39 @@ void ConvertGridToDecimalDegrees(const CommandContext& context, AfterGridConvers
 }
 
 bool BothGridFieldsFilled(const CommandContext& context) {
-  return !Empty(context, CoordinateField::X) && !Empty(context, CoordinateField::Y);
+  return !Empty(context, WorksheetField::X) && !Empty(context, WorksheetField::Y);
 }
 
 }  // namespace
 
-void KeyPressInField(const CommandContext& context, CoordinateField field, int character_code) {
-  const bool enter = character_code == kEnterCode;
-  const bool enter_or_line_feed = enter || character_code == kLineFeedCode;
+void EnterInField(const CommandContext& context, WorksheetField field, EnterKey key) {
+  const bool plain = key == EnterKey::Plain;
   switch (field) {
-    case CoordinateField::LatDD:
-    case CoordinateField::LonDD:
-      if (enter_or_line_feed) EnterInDecimalField(context);
+    case WorksheetField::LatDD:
+    case WorksheetField::LonDD:
+      EnterInDecimalField(context);
       return;
-    case CoordinateField::LatDeg:
-    case CoordinateField::LatMin:
-    case CoordinateField::LatSec:
-      if (enter) EnterInDmsField(context, Axis::Latitude);
+    case WorksheetField::LatDeg:
+    case WorksheetField::LatMin:
+    case WorksheetField::LatSec:
+      if (plain) EnterInDmsField(context, Axis::Latitude);
       return;
-    case CoordinateField::LonDeg:
-    case CoordinateField::LonMin:
-    case CoordinateField::LonSec:
-      if (enter) EnterInDmsField(context, Axis::Longitude);
+    case WorksheetField::LonDeg:
+    case WorksheetField::LonMin:
+    case WorksheetField::LonSec:
+      if (plain) EnterInDmsField(context, Axis::Longitude);
       return;
-    case CoordinateField::X:
-    case CoordinateField::Y:
-      if (enter_or_line_feed) EnterInGridField(context, field);
+    case WorksheetField::X:
+    case WorksheetField::Y:
+      EnterInGridField(context, field);
+      return;
+    case WorksheetField::Comments:
       return;
   }
 }
 
 void EnterInDecimalField(const CommandContext& context) {
-  if (Empty(context, CoordinateField::LatDD) || Empty(context, CoordinateField::LonDD)) return;
+  if (Empty(context, WorksheetField::LatDD) || Empty(context, WorksheetField::LonDD)) return;
   ConvertDecimalDegreesToGrid(context);
 }
 
@@ -134,7 +135,7 @@ void EnterInDmsField(const CommandContext& context, Axis axis) {
   const Axis other = OtherAxis(axis);
   if (Empty(context, FieldOf(axis, Part::Degrees))) return;
   if (!WriteDecimalFromDms(context, axis, /*patterned=*/false)) return;
-  if (!Empty(context, CoordinateField::LonDeg) && !Empty(context, CoordinateField::LatDeg) &&
+  if (!Empty(context, WorksheetField::LonDeg) && !Empty(context, WorksheetField::LatDeg) &&
       !WriteDecimalFromDms(context, other, /*patterned=*/false))
     return;
   // The other axis takes part with whatever its decimal-degree field holds,
@@ -142,24 +143,24 @@ void EnterInDmsField(const CommandContext& context, Axis axis) {
   if (!Empty(context, FieldOf(other, Part::Decimal))) ConvertDecimalDegreesToGrid(context);
 }
 
-void EnterInGridField(const CommandContext& context, CoordinateField field) {
+void EnterInGridField(const CommandContext& context, WorksheetField field) {
   if (BothGridFieldsFilled(context))
     ConvertGridToDecimalDegrees(context, AfterGridConversion::SplitIntoDms);
   // Each grid field reports only the other one.
-  if (field == CoordinateField::X && Empty(context, CoordinateField::Y))
+  if (field == WorksheetField::X && Empty(context, WorksheetField::Y))
     context.messages.Notify(kMissingYMessage);
-  else if (field == CoordinateField::Y && Empty(context, CoordinateField::X))
+  else if (field == WorksheetField::Y && Empty(context, WorksheetField::X))
     context.messages.Notify(kMissingXMessage);
 }
 
 void ClickGeoToXy(const CommandContext& context) {
   PictureBorderWhileRunning border(context.fields, PictureButton::GeoToXy);
-  if (Empty(context, CoordinateField::LatDeg)) return;
+  if (Empty(context, WorksheetField::LatDeg)) return;
   if (!WriteDecimalFromDms(context, Axis::Latitude, /*patterned=*/true)) return;
-  if (!Empty(context, CoordinateField::LonDeg) && !Empty(context, CoordinateField::LatDeg) &&
+  if (!Empty(context, WorksheetField::LonDeg) && !Empty(context, WorksheetField::LatDeg) &&
       !WriteDecimalFromDms(context, Axis::Longitude, /*patterned=*/true))
     return;
-  if (!Empty(context, CoordinateField::LonDD)) ConvertDecimalDegreesToGrid(context);
+  if (!Empty(context, WorksheetField::LonDD)) ConvertDecimalDegreesToGrid(context);
 }
 
 void ClickXyToGeo(const CommandContext& context) {
@@ -174,4 +175,4 @@ void ClickGlobe(const CommandContext& context) {
     ConvertGridToDecimalDegrees(context, AfterGridConversion::KeepDms);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -16,7 +16,7 @@
 #include "projection_parameters.hpp"
 #include "worksheet_fields.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 // Hands out the projection parameters at the moment a conversion reads them;
 // the real one may create the parameters window there.
@@ -28,19 +28,20 @@ struct CommandContext {
   MessageSink& messages;
 };
 
-// The character codes of the key presses that start a command: the Enter key
-// gives 13, Ctrl+Enter a line feed, 10.
-inline constexpr int kEnterCode = 13;
-inline constexpr int kLineFeedCode = 10;
+// The Enter key as the commands tell it apart. Its key press carries the
+// character code 13 (Plain, the Enter key alone) or 10 (WithCtrl, the line
+// feed that Ctrl+Enter gives); the window reads which from the key and its
+// modifiers and passes nothing else on.
+enum class EnterKey { Plain, WithCtrl };
 
 inline constexpr const char* kMissingYMessage = "Please Enter a Y value";
 inline constexpr const char* kMissingXMessage = "Please Enter a X value";
 
-// A key press with `character_code` in one of the ten coordinate fields:
-// 13 or 10 in TxtLatDD, TxtLonDD, TxtX or TxtY and 13 alone in a DMS field
-// run that field's command; every other code is ordinary typing and does
-// nothing here.
-void KeyPressInField(const CommandContext& context, CoordinateField field, int character_code);
+// Enter in one of the ten coordinate fields: either Enter in TxtLatDD,
+// TxtLonDD, TxtX or TxtY and Plain alone in a DMS field run that field's
+// command; WithCtrl does nothing in a DMS field (13 only there, 13 or 10
+// elsewhere). The comment field has no command.
+void EnterInField(const CommandContext& context, WorksheetField field, EnterKey key);
 
 // Enter in TxtLatDD or TxtLonDD: when both are not empty, converts their
 // texts as typed to TxtX and TxtY.
@@ -57,7 +58,7 @@ void EnterInDmsField(const CommandContext& context, Axis axis);
 // fields. Then, whether or not it converted, reports the other grid field
 // when it is empty: "Please Enter a Y value" from TxtX, "Please Enter a X
 // value" from TxtY.
-void EnterInGridField(const CommandContext& context, CoordinateField field);
+void EnterInGridField(const CommandContext& context, WorksheetField field);
 
 // Image4, "Geo to XY": from the DMS fields, in either view. When TxtLatDeg
 // is not empty, writes the latitude with "00.000000", the longitude with
@@ -73,4 +74,4 @@ void ClickXyToGeo(const CommandContext& context);
 // fields keep what they held.
 void ClickGlobe(const CommandContext& context);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

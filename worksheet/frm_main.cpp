@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "clickable_picture.hpp"
@@ -20,7 +21,6 @@
 #include "globe_picture.hpp"
 #include "heading_font.hpp"
 #include "info_windows.hpp"
-#include "key_codes.hpp"
 #include "message_boxes.hpp"
 #include "named_control.hpp"
 #include "parameter_window.hpp"
@@ -29,18 +29,15 @@
 #include "twips.hpp"
 #include "view_selection.hpp"
 #include "window_frame.hpp"
-#include "worksheet_point_file.hpp"
 
-using quorvane::CoordinateField;
-using quorvane::GeographicView;
-using quorvane::PictureButton;
-using quorvane::ui::Named;
-using quorvane::ui::TwipsPoint;
-using quorvane::ui::TwipsRect;
-using quorvane::ui::TwipsSize;
-using quorvane::ui::TwipsToPixels;
-
+namespace quorvane::worksheet {
 namespace {
+
+using ui::Named;
+using ui::TwipsPoint;
+using ui::TwipsRect;
+using ui::TwipsSize;
+using ui::TwipsToPixels;
 
 // The design size of the client area (below the menu bar) and the window's
 // place on the screen, in twips.
@@ -82,37 +79,52 @@ QLabel* MakeFixedLabel(const char* name, const QString& text, QWidget* parent, i
   return label;
 }
 
-quorvane::ClickablePicture* MakePicture(const char* name, const QPixmap& picture, QWidget* parent,
-                                        int left, int top, int size) {
-  auto* image = Named<quorvane::ClickablePicture>(name, picture, parent);
+ClickablePicture* MakePicture(const char* name, const QPixmap& picture, QWidget* parent, int left,
+                              int top, int size) {
+  auto* image = Named<ClickablePicture>(name, picture, parent);
   image->setGeometry(TwipsRect(left, top, size, size));
   return image;
 }
 
-const quorvane::ParameterSource& ParameterWindow() { return quorvane::parameters::GetParameterWindow(); }
+const ParameterSource& ParameterWindow() { return parameters::GetParameterWindow(); }
+
+// Which Enter a key press in a coordinate field is, if it is one. Read from
+// the key and its modifiers, never from the event's text: Qt gives
+// Ctrl+Return the text "\r", not a line feed. Return and the keypad's Enter
+// alike, alone or with Shift, are the plain Enter; with Ctrl they are
+// Ctrl+Enter; with Alt or Meta they start nothing.
+std::optional<EnterKey> EnterKeyOf(const QKeyEvent& event) {
+  if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) return std::nullopt;
+  // The keypad flag only says where the key is; Shift leaves Enter an Enter.
+  const Qt::KeyboardModifiers modifiers =
+      event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (modifiers == Qt::NoModifier) return EnterKey::Plain;
+  if (modifiers == Qt::ControlModifier) return EnterKey::WithCtrl;
+  return std::nullopt;
+}
 
 }  // namespace
 
-FrmMain::FrmMain(quorvane::ParameterGetter parameters)
-    : parameters_(parameters ? std::move(parameters) : quorvane::ParameterGetter(ParameterWindow)) {
+FrmMain::FrmMain(ParameterGetter parameters)
+    : parameters_(parameters ? std::move(parameters) : ParameterGetter(ParameterWindow)) {
   setObjectName("FrmMain");
   setWindowTitle("Quorvane Worksheet");
-  setWindowIcon(quorvane::GlobeIcon());
+  setWindowIcon(GlobeIcon());
   // A fixed single border with the close control only.
-  setWindowFlags(quorvane::ui::kFixedFrame);
+  setWindowFlags(ui::kFixedFrame);
 
   BuildControls();
   NameControlsForScreenReaders();
   BuildMenus();
   SetTabOrder();
   ConnectEvents();
-  point_file_ = new quorvane::worksheet::WorksheetPointFile(*this, parameters_);
   SizeWindow();
+  ShowSavePointAvailable(point_file_.IsOpen());
 
   // The start: DMS view, every field empty, the focus in the first field of
   // the tab order, and so the geographic direction hinted.
   TxtLatDeg->setFocus();
-  ShowDirectionHints(CoordinateField::LatDeg);
+  ShowDirectionHints(WorksheetField::LatDeg);
 }
 
 FrmMain::~FrmMain() = default;
@@ -121,10 +133,10 @@ void FrmMain::BuildControls() {
   auto* client = Named<QWidget>("ClientArea");
   setCentralWidget(client);
 
-  Label9 = quorvane::ui::MakeHeading("Label9", "Quorvane Worksheet", client, 0, 0);
-  Line1 = Named<quorvane::ui::RuleLine>("Line1", client, 3720, 240, 5760, 240, 2);
+  Label9 = ui::MakeHeading("Label9", "Quorvane Worksheet", client, 0, 0);
+  Line1 = Named<ui::RuleLine>("Line1", client, 3720, 240, 5760, 240, 2);
   Line1->StartAfter(*Label9);
-  Line2 = Named<quorvane::ui::RuleLine>("Line2", client, 0, 0, 5760, 0);
+  Line2 = Named<ui::RuleLine>("Line2", client, 0, 0, 5760, 0);
 
   Label1 = MakeLabel("Label1", "Latitude", client, 120, 600);
   TxtLatDeg = MakeField("TxtLatDeg", client, 840, 600, 492);
@@ -142,13 +154,11 @@ void FrmMain::BuildControls() {
   Frame1 = Named<QGroupBox>("Frame1", "Update", client);
   Frame1->setGeometry(TwipsRect(1680, 960, 2652, 612));
   Image3 = MakePicture("Image3",
-                       quorvane::TriangleButtonPicture(quorvane::TriangleDirection::Up,
-                                                       kPictureSourceSize),
+                       TriangleButtonPicture(TriangleDirection::Up, kPictureSourceSize),
                        Frame1, 120, 240, 264);
   Label7 = MakeLabel("Label7", "XY to Geo", Frame1, 480, 240);
   Image4 = MakePicture("Image4",
-                       quorvane::TriangleButtonPicture(quorvane::TriangleDirection::Down,
-                                                       kPictureSourceSize),
+                       TriangleButtonPicture(TriangleDirection::Down, kPictureSourceSize),
                        Frame1, 1320, 240, 252);
   Label8 = MakeLabel("Label8", "Geo to XY", Frame1, 1680, 240);
 
@@ -157,10 +167,9 @@ void FrmMain::BuildControls() {
   Option1->setChecked(true);
   Option2 = Named<QRadioButton>("Option2", "DD", client);
   Option2->setGeometry(TwipsRect(840, 1200, 612, 252));
-  Image1 = MakePicture("Image1", quorvane::GlobePicture(kPictureSourceSize), client, 5040, 1200,
-                       384);
+  Image1 = MakePicture("Image1", GlobePicture(kPictureSourceSize), client, 5040, 1200, 384);
 
-  Line3 = Named<quorvane::ui::RuleLine>("Line3", client, 120, 1800, 5640, 1800);
+  Line3 = Named<ui::RuleLine>("Line3", client, 120, 1800, 5640, 1800);
 
   Label3 = MakeLabel("Label3", "X UTM", client, 120, 2040);
   TxtX = MakeField("TxtX", client, 840, 2040, 1812);
@@ -171,20 +180,18 @@ void FrmMain::BuildControls() {
   TxtComments = MakeField("TxtComments", client, 1920, 2520, 1812);
   Command1 = Named<QPushButton>("Command1", "&Save Point", client);
   Command1->setGeometry(TwipsRect(4080, 2520, 1452, 372));
-  // Saving a point needs an open point file; until then the button rests.
-  Command1->setEnabled(false);
 
   FitTextsToPlaces();
 
-  fields_ = {TxtLatDD, TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDD,
-             TxtLonDeg, TxtLonMin, TxtLonSec, TxtX,      TxtY};
+  fields_ = {TxtLatDD,  TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDD,   TxtLonDeg,
+             TxtLonMin, TxtLonSec, TxtX,      TxtY,      TxtComments};
 }
 
 void FrmMain::FitTextsToPlaces() {
   // Each label must end before the control to its right begins (a hint
   // before its button, a caption before its field).
-  quorvane::ui::ShrinkFontToFit(
-      *centralWidget(), quorvane::ui::CaptionsFit({{Label1, RoomPixels(120, 840)},
+  ui::ShrinkFontToFit(
+      *centralWidget(), ui::CaptionsFit({{Label1, RoomPixels(120, 840)},
                                                    {Label2, RoomPixels(3000, 3840)},
                                                    {Label7, RoomPixels(480, 1320)},
                                                    {Label8, RoomPixels(1680, 2652 - 60)},
@@ -262,30 +269,32 @@ void FrmMain::SetTabOrder() {
 }
 
 void FrmMain::ConnectEvents() {
-  for (QLineEdit* field : fields_) field->installEventFilter(this);
+  // The ten coordinate fields: the focus entering one shows the direction
+  // hints, Enter in one starts its command. The comment field has neither.
+  for (QLineEdit* field : fields_)
+    if (field != TxtComments) field->installEventFilter(this);
 
   connect(Option1, &QRadioButton::toggled, this,
           [this](bool checked) { OnOptionToggled(GeographicView::Dms, checked); });
   connect(Option2, &QRadioButton::toggled, this,
           [this](bool checked) { OnOptionToggled(GeographicView::Decimal, checked); });
 
-  connect(Image4, &quorvane::ClickablePicture::clicked, this,
-          [this] { quorvane::ClickGeoToXy(Commands()); });
-  connect(Image3, &quorvane::ClickablePicture::clicked, this,
-          [this] { quorvane::ClickXyToGeo(Commands()); });
-  connect(Image1, &quorvane::ClickablePicture::clicked, this,
-          [this] { quorvane::ClickGlobe(Commands()); });
+  connect(Image4, &ClickablePicture::clicked, this, [this] { ClickGeoToXy(Commands()); });
+  connect(Image3, &ClickablePicture::clicked, this, [this] { ClickXyToGeo(Commands()); });
+  connect(Image1, &ClickablePicture::clicked, this, [this] { ClickGlobe(Commands()); });
 
+  connect(MnuSave, &QAction::triggered, this, &FrmMain::OnSavePoints);
+  connect(Command1, &QPushButton::clicked, this, &FrmMain::OnSavePoint);
   connect(MnuExit, &QAction::triggered, this, &FrmMain::close);
-  connect(MnuParm, &QAction::triggered, this, [] { quorvane::parameters::ShowParameterWindow(); });
-  connect(MnuHelpMe, &QAction::triggered, this, [] { quorvane::info::ShowHelpWindow(); });
-  connect(MnuAbout, &QAction::triggered, this, [] { quorvane::info::ShowCreditsWindow(); });
+  connect(MnuParm, &QAction::triggered, this, [] { parameters::ShowParameterWindow(); });
+  connect(MnuHelpMe, &QAction::triggered, this, [] { info::ShowHelpWindow(); });
+  connect(MnuAbout, &QAction::triggered, this, [] { info::ShowCreditsWindow(); });
 }
 
 void FrmMain::SizeWindow() {
   const QSize client = TwipsSize(kClientWidth, kClientHeight);
   setFixedSize(client.width(), menuBar()->sizeHint().height() + client.height());
-  quorvane::ui::PlaceOnScreen(*this, kWindowLeft, kWindowTop);
+  ui::PlaceOnScreen(*this, kWindowLeft, kWindowTop);
 }
 
 void FrmMain::SetOuterHeightTwips(int twips) {
@@ -295,15 +304,27 @@ void FrmMain::SetOuterHeightTwips(int twips) {
   setFixedHeight(TwipsToPixels(twips) - frame);
 }
 
-std::string FrmMain::Text(CoordinateField field) const {
+void FrmMain::ShowPointFileOpen(bool open) {
+  MnuSave->setChecked(open);
+  SetOuterHeightTwips(open ? kOpenWorksheetHeightTwips : kClosedWorksheetHeightTwips);
+  ShowSavePointAvailable(open);
+}
+
+void FrmMain::ShowSavePointAvailable(bool open) {
+  // "&Save Point" is disabled while no file is open, so that neither Alt+S
+  // nor Tab reaches it while the comment row is out of view.
+  Command1->setEnabled(open);
+}
+
+std::string FrmMain::Text(WorksheetField field) const {
   return FieldControl(field)->text().toStdString();
 }
 
-void FrmMain::SetText(CoordinateField field, const std::string& text) {
+void FrmMain::SetText(WorksheetField field, const std::string& text) {
   FieldControl(field)->setText(QString::fromStdString(text));
 }
 
-QLineEdit* FrmMain::FieldControl(CoordinateField field) const {
+QLineEdit* FrmMain::FieldControl(WorksheetField field) const {
   return fields_[static_cast<std::size_t>(field)];
 }
 
@@ -355,29 +376,26 @@ void FrmMain::SetPictureBorder(PictureButton picture, bool on) {
   }
 }
 
-quorvane::CommandContext FrmMain::Commands() {
-  return quorvane::CommandContext{*this, parameters_, quorvane::ui::Messages()};
-}
+CommandContext FrmMain::Commands() { return CommandContext{*this, parameters_, ui::Messages()}; }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
   const auto found = std::find(fields_.begin(), fields_.end(), watched);
   if (found == fields_.end()) return QMainWindow::eventFilter(watched, event);
-  const auto field = static_cast<CoordinateField>(found - fields_.begin());
+  const auto field = static_cast<WorksheetField>(found - fields_.begin());
 
   if (event->type() == QEvent::FocusIn) {
     ShowDirectionHints(field);
   } else if (event->type() == QEvent::KeyPress) {
-    const int code = quorvane::CommandCharacterCode(*static_cast<QKeyEvent*>(event));
-    if (code != 0) {
-      quorvane::KeyPressInField(Commands(), field, code);
+    if (const std::optional<EnterKey> enter = EnterKeyOf(*static_cast<QKeyEvent*>(event))) {
+      EnterInField(Commands(), field, *enter);
       return true;
     }
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void FrmMain::ShowDirectionHints(CoordinateField focused) {
-  const bool grid = focused == CoordinateField::X || focused == CoordinateField::Y;
+void FrmMain::ShowDirectionHints(WorksheetField focused) {
+  const bool grid = focused == WorksheetField::X || focused == WorksheetField::Y;
   Label7->setEnabled(grid);
   Label8->setEnabled(!grid);
 }
@@ -386,10 +404,19 @@ void FrmMain::OnOptionToggled(GeographicView view, bool checked) {
   // Choosing the view already shown repeats nothing.
   if (!checked || view == view_) return;
   if (view == GeographicView::Dms)
-    quorvane::SelectDmsView(*this);
+    SelectDmsView(*this);
   else
-    quorvane::SelectDecimalView(*this, quorvane::ui::Messages());
+    SelectDecimalView(*this, ui::Messages());
 }
+
+void FrmMain::OnSavePoints() {
+  ToggleSavePoints(point_file_, *this, ui::Messages(), parameters_);
+  // A checkable item ticks itself before it is triggered; whatever the
+  // answers were, the check mark tells whether a file is open.
+  MnuSave->setChecked(point_file_.IsOpen());
+}
+
+void FrmMain::OnSavePoint() { SavePoint(point_file_, *this, *this, ui::Messages()); }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
   // "E&xit" closes the window too, so both ways end here.
@@ -400,6 +427,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 void FrmMain::EndProgram() {
   if (ending_) return;
   ending_ = true;
+  point_file_.Close(ui::Messages());
   emit closingOpenFiles();
   // Every other window goes with the worksheet, shown, hidden or minimized.
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -410,3 +438,5 @@ void FrmMain::EndProgram() {
   }
   QCoreApplication::quit();
 }
+
+}  // namespace quorvane::worksheet

@@ -5,13 +5,17 @@
 // the comment row of the point file, and the menus.
 //
 // The window only builds its controls, adapts them to WorksheetFields and
-// passes each event to the routines that hold the rules (view_selection.hpp,
-// conversion_commands.hpp).
+// PointFileWindow, and passes each event to the routines that hold the rules
+// (view_selection.hpp, conversion_commands.hpp, point_file_commands.hpp). Its
+// controls are its own; tests find them by their object names, which are the
+// names of the members below.
 
 #include <QMainWindow>
 #include <array>
 
 #include "conversion_commands.hpp"
+#include "point_file_commands.hpp"
+#include "point_file_session.hpp"
 #include "worksheet_fields.hpp"
 
 class QAction;
@@ -22,45 +26,75 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
-namespace quorvane {
-class ClickablePicture;
-namespace worksheet {
-class WorksheetPointFile;
-}
-namespace ui {
+namespace quorvane::ui {
 class RuleLine;
 }
-}  // namespace quorvane
 
-class FrmMain : public QMainWindow, public quorvane::WorksheetFields {
+namespace quorvane::worksheet {
+
+class ClickablePicture;
+
+class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWindow {
   Q_OBJECT
 
  public:
-  // `parameters` hands out the projection parameters when a conversion reads
-  // them; without one, the conversions read the parameters window, which is
-  // created hidden at that moment if it does not exist.
-  explicit FrmMain(quorvane::ParameterGetter parameters = {});
+  // `parameters` hands out the projection parameters when a conversion or
+  // the point file reads them; without one, they are read from the
+  // parameters window, which is created hidden at that moment if it does
+  // not exist.
+  explicit FrmMain(ParameterGetter parameters = {});
   ~FrmMain() override;
 
-  // WorksheetFields over the ten coordinate fields, the views and pictures.
-  std::string Text(quorvane::CoordinateField field) const override;
-  void SetText(quorvane::CoordinateField field, const std::string& text) override;
-  void ShowView(quorvane::GeographicView view) override;
-  void SetPictureBorder(quorvane::PictureButton picture, bool on) override;
+  // WorksheetFields over the ten coordinate fields and the comment, the
+  // views and the pictures.
+  std::string Text(WorksheetField field) const override;
+  void SetText(WorksheetField field, const std::string& text) override;
+  void ShowView(GeographicView view) override;
+  void SetPictureBorder(PictureButton picture, bool on) override;
 
-  quorvane::GeographicView ShownView() const { return view_; }
-  QLineEdit* FieldControl(quorvane::CoordinateField field) const;
+  // PointFileWindow: the check mark of "Save Points", the outer height and
+  // whether "&Save Point" can be pressed.
+  void ShowPointFileOpen(bool open) override;
+
+  GeographicView ShownView() const { return view_; }
 
   // Sets the window's whole height, frame included, in twips; the width and
   // the position stay. The client area grows or shrinks at its bottom edge,
   // which brings the comment row into view or out of it.
   void SetOuterHeightTwips(int twips);
 
+ signals:
+  // "E&xit" and the frame's close control: emitted once, before any window
+  // closes, once the point file (if open) has been closed with every line.
+  void closingOpenFiles();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void FitTextsToPlaces();
+  void NameControlsForScreenReaders();
+  void BuildMenus();
+  void SetTabOrder();
+  void ConnectEvents();
+  void SizeWindow();
+
+  QLineEdit* FieldControl(WorksheetField field) const;
+  CommandContext Commands();
+  void ShowDirectionHints(WorksheetField focused);
+  void ShowSavePointAvailable(bool open);
+  void OnOptionToggled(GeographicView view, bool checked);
+  void OnSavePoints();
+  void OnSavePoint();
+  void EndProgram();
+
   // The heading and the rules.
   QLabel* Label9;
-  quorvane::ui::RuleLine* Line1;
-  quorvane::ui::RuleLine* Line2;
-  quorvane::ui::RuleLine* Line3;
+  ui::RuleLine* Line1;
+  ui::RuleLine* Line2;
+  ui::RuleLine* Line3;
 
   // Latitude and longitude: three DMS fields per axis, and the
   // decimal-degree field lying exactly over them.
@@ -77,14 +111,14 @@ class FrmMain : public QMainWindow, public quorvane::WorksheetFields {
 
   // The direction buttons and their hints.
   QGroupBox* Frame1;
-  quorvane::ClickablePicture* Image3;  // "XY to Geo"
+  ClickablePicture* Image3;  // "XY to Geo"
   QLabel* Label7;
-  quorvane::ClickablePicture* Image4;  // "Geo to XY"
+  ClickablePicture* Image4;  // "Geo to XY"
   QLabel* Label8;
 
   QRadioButton* Option1;  // "DMS"
   QRadioButton* Option2;  // "DD"
-  quorvane::ClickablePicture* Image1;  // the globe
+  ClickablePicture* Image1;  // the globe
 
   // The grid coordinates.
   QLabel* Label3;
@@ -106,33 +140,13 @@ class FrmMain : public QMainWindow, public quorvane::WorksheetFields {
   QAction* MnuHelpMe;
   QAction* MnuAbout;
 
- signals:
-  // "E&xit" and the frame's close control: emitted once, before any window
-  // closes. Whatever keeps a file open closes it here, with every line.
-  void closingOpenFiles();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  void BuildControls();
-  void FitTextsToPlaces();
-  void NameControlsForScreenReaders();
-  void BuildMenus();
-  void SetTabOrder();
-  void ConnectEvents();
-  void SizeWindow();
-
-  quorvane::CommandContext Commands();
-  void ShowDirectionHints(quorvane::CoordinateField focused);
-  void OnOptionToggled(quorvane::GeographicView view, bool checked);
-  void EndProgram();
-
-  quorvane::ParameterGetter parameters_;
-  quorvane::worksheet::WorksheetPointFile* point_file_ = nullptr;  // a child QObject
-  quorvane::GeographicView view_ = quorvane::GeographicView::Dms;
+  ParameterGetter parameters_;
+  PointFileSession point_file_;
+  GeographicView view_ = GeographicView::Dms;
   bool ending_ = false;
-  // The ten fields in the order of quorvane::CoordinateField.
-  std::array<QLineEdit*, 10> fields_{};
+  // The fields in the order of WorksheetField: the ten coordinate fields,
+  // then the comment.
+  std::array<QLineEdit*, 11> fields_{};
 };
+
+}  // namespace quorvane::worksheet

@@ -6,7 +6,7 @@
 
 #include "drawn_icon.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 // Everything is drawn on a 64 x 64 design grid and scaled to the size asked
@@ -92,4 +92,4 @@ QPixmap GlobePicture(int size) { return ui::DrawnPicture({DrawGlobe, kGrid}, siz
 
 QIcon GlobeIcon() { return ui::DrawnIcon({DrawGlobe, kGrid}); }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

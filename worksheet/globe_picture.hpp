@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 // The globe drawn into a square of `size` pixels.
 QPixmap GlobePicture(int size);
@@ -14,4 +14,4 @@ QPixmap GlobePicture(int size);
 // the task bar or the icon theme's files ask for.
 QIcon GlobeIcon();
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 // Drawn on a 32 x 32 design grid and scaled to the size asked for.
@@ -48,4 +48,4 @@ QPixmap TriangleButtonPicture(TriangleDirection direction, int size) {
   return pixmap;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

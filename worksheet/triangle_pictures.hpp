@@ -4,11 +4,11 @@
 
 #include <QPixmap>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 enum class TriangleDirection { Up, Down };
 
 // The button face drawn into a square of `size` pixels.
 QPixmap TriangleButtonPicture(TriangleDirection direction, int size);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -3,7 +3,7 @@
 #include "angle_texts.hpp"
 #include "worksheet_axis.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 void SelectDmsView(WorksheetFields& fields) {
   fields.ShowView(GeographicView::Dms);
@@ -24,4 +24,4 @@ void SelectDecimalView(WorksheetFields& fields, MessageSink& messages) {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -6,7 +6,7 @@
 #include "messages.hpp"
 #include "worksheet_fields.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 // "DMS": shows the six DMS fields, then splits the latitude's decimal-degree
 // text into its DMS fields and then the longitude's (DecimalToDmsFields).
@@ -22,4 +22,4 @@ void SelectDmsView(WorksheetFields& fields);
 // `messages` says which text it was.
 void SelectDecimalView(WorksheetFields& fields, MessageSink& messages);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -4,7 +4,7 @@
 
 #include "number_text.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 // Such a text has hundreds of digits; the message shows how it begins. Its
@@ -17,16 +17,16 @@ std::string Shortened(const std::string& text) {
 
 }  // namespace
 
-CoordinateField FieldOf(Axis axis, AxisFields::Part part) {
+WorksheetField FieldOf(Axis axis, AxisFields::Part part) {
   using Part = AxisFields::Part;
   const bool latitude = axis == Axis::Latitude;
   switch (part) {
-    case Part::Decimal: return latitude ? CoordinateField::LatDD : CoordinateField::LonDD;
-    case Part::Degrees: return latitude ? CoordinateField::LatDeg : CoordinateField::LonDeg;
-    case Part::Minutes: return latitude ? CoordinateField::LatMin : CoordinateField::LonMin;
-    case Part::Seconds: return latitude ? CoordinateField::LatSec : CoordinateField::LonSec;
+    case Part::Decimal: return latitude ? WorksheetField::LatDD : WorksheetField::LonDD;
+    case Part::Degrees: return latitude ? WorksheetField::LatDeg : WorksheetField::LonDeg;
+    case Part::Minutes: return latitude ? WorksheetField::LatMin : WorksheetField::LonMin;
+    case Part::Seconds: return latitude ? WorksheetField::LatSec : WorksheetField::LonSec;
   }
-  return CoordinateField::LatDD;
+  return WorksheetField::LatDD;
 }
 
 std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis) {
@@ -46,4 +46,4 @@ std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis) {
   return "The " + axis_name + " in degrees, minutes and seconds is too large to compute with.";
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

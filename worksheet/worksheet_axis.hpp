@@ -8,11 +8,11 @@
 #include "angle_texts.hpp"
 #include "worksheet_fields.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
 // The worksheet field that holds `part` of `axis` (TxtLatDD for the latitude's
 // decimal part, TxtLonSec for the longitude's seconds, ...).
-CoordinateField FieldOf(Axis axis, AxisFields::Part part);
+WorksheetField FieldOf(Axis axis, AxisFields::Part part);
 
 // The latitude or longitude fields of a worksheet, read and written live.
 class WorksheetAxis : public AxisFields {
@@ -36,4 +36,4 @@ class WorksheetAxis : public AxisFields {
 //   The Latitude degrees "100000000000…" is too large to compute with.
 std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis);
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

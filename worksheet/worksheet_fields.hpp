@@ -1,24 +1,28 @@
 #pragma once
 // What the worksheet's commands see of the window: the texts of its ten
-// coordinate fields, which view of the geographic fields is shown, and the
-// borders of its three picture buttons. FrmMain implements it over its
-// controls; tests pass a plain object.
+// coordinate fields and of the comment, which view of the geographic fields
+// is shown, and the borders of its three picture buttons. The conversion
+// commands, the view selection and the point-file commands all work through
+// it; FrmMain is its one implementation over controls, tests pass a plain
+// object.
 
 #include <string>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 
-enum class CoordinateField {
-  LatDD,   // TxtLatDD
-  LatDeg,  // TxtLatDeg
-  LatMin,  // TxtLatMin
-  LatSec,  // TxtLatSec
-  LonDD,   // TxtLonDD
-  LonDeg,  // TxtLonDeg
-  LonMin,  // TxtLonMin
-  LonSec,  // TxtLonSec
-  X,       // TxtX
-  Y,       // TxtY
+// The ten coordinate fields, then the comment of the point file's record.
+enum class WorksheetField {
+  LatDD,     // TxtLatDD
+  LatDeg,    // TxtLatDeg
+  LatMin,    // TxtLatMin
+  LatSec,    // TxtLatSec
+  LonDD,     // TxtLonDD
+  LonDeg,    // TxtLonDeg
+  LonMin,    // TxtLonMin
+  LonSec,    // TxtLonSec
+  X,         // TxtX
+  Y,         // TxtY
+  Comments,  // TxtComments
 };
 
 // The two ways the geographic fields are shown: the six DMS fields, or the
@@ -36,8 +40,8 @@ class WorksheetFields {
   virtual ~WorksheetFields() = default;
 
   // The field's text as it stands now, UTF-8. Hidden fields keep theirs.
-  virtual std::string Text(CoordinateField field) const = 0;
-  virtual void SetText(CoordinateField field, const std::string& text) = 0;
+  virtual std::string Text(WorksheetField field) const = 0;
+  virtual void SetText(WorksheetField field, const std::string& text) = 0;
 
   // Selects the view's option button (clearing the other), shows its fields
   // and hides the other view's. Recomputes nothing; does nothing when that
@@ -48,4 +52,4 @@ class WorksheetFields {
   virtual void SetPictureBorder(PictureButton picture, bool on) = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

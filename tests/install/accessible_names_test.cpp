@@ -21,6 +21,7 @@
 #include "frm_about.hpp"
 #include "frm_help.hpp"
 #include "frm_main.hpp"
+#include "worksheet_controls.hpp"
 #include "frm_parm.hpp"
 #include "info_windows.hpp"
 #include "message_boxes.hpp"
@@ -29,6 +30,7 @@
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
 using quorvane::info::FrmAbout;
+using quorvane::worksheet::FrmMain;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -62,6 +64,9 @@ class TestAccessibleNames : public QObject {
 
   quorvane::testing::FakeParameters parameters_;
   quorvane::testing::RecordingMessages messages_;
+  quorvane::testing::WorksheetControls Controls() const {
+    return quorvane::testing::WorksheetControls(*worksheet_);
+  }
   std::unique_ptr<FrmMain> worksheet_;
 };
 
@@ -176,7 +181,7 @@ void TestAccessibleNames::noFieldOptionOrPictureIsLeftWithoutAName() {
       const bool named_by_us =
           qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
           qobject_cast<QRadioButton*>(control) || qobject_cast<QTextEdit*>(control) ||
-          qobject_cast<quorvane::ClickablePicture*>(control);
+          qobject_cast<quorvane::worksheet::ClickablePicture*>(control);
       // The text part of the spheroid box belongs to the box.
       if (!named_by_us || qobject_cast<QComboBox*>(control->parentWidget())) continue;
       QVERIFY2(!control->accessibleName().isEmpty(),
@@ -187,17 +192,17 @@ void TestAccessibleNames::noFieldOptionOrPictureIsLeftWithoutAName() {
 
 void TestAccessibleNames::captionsOnScreenStayAsTheyAre() {
   FrmParm& parameters = quorvane::parameters::GetParameterWindow();
-  QCOMPARE(worksheet_->Option1->text(), QString("DMS"));
-  QCOMPARE(worksheet_->Option2->text(), QString("DD"));
-  QCOMPARE(worksheet_->Label7->text(), QString("XY to Geo"));
-  QCOMPARE(worksheet_->Label8->text(), QString("Geo to XY"));
-  QCOMPARE(worksheet_->Command1->text(), QString("&Save Point"));
+  QCOMPARE(Controls().Option1->text(), QString("DMS"));
+  QCOMPARE(Controls().Option2->text(), QString("DD"));
+  QCOMPARE(Controls().Label7->text(), QString("XY to Geo"));
+  QCOMPARE(Controls().Label8->text(), QString("Geo to XY"));
+  QCOMPARE(Controls().Command1->text(), QString("&Save Point"));
   QCOMPARE(parameters.Metres->text(), QString("Metres"));
   QCOMPARE(parameters.Feet->text(), QString("Feet"));
   QCOMPARE(parameters.CmbSpher->currentText(), QString("Clarke 1866"));
   // The fields keep their defaults: a name is not a text.
   QCOMPARE(parameters.TxtCM->text(), QString("-117"));
-  QCOMPARE(worksheet_->TxtX->text(), QString());
+  QCOMPARE(Controls().TxtX->text(), QString());
 }
 
 void TestAccessibleNames::aPictureButtonIsPressedFromTheReader_data() {
@@ -209,7 +214,7 @@ void TestAccessibleNames::aPictureButtonIsPressedFromTheReader_data() {
 
 void TestAccessibleNames::aPictureButtonIsPressedFromTheReader() {
   QFETCH(QString, picture);
-  auto* control = worksheet_->findChild<quorvane::ClickablePicture*>(picture);
+  auto* control = worksheet_->findChild<quorvane::worksheet::ClickablePicture*>(picture);
   QVERIFY(control);
   QWidget* focused = QApplication::focusWidget();
   QAccessibleInterface* reader = ReaderView(control);
@@ -218,7 +223,7 @@ void TestAccessibleNames::aPictureButtonIsPressedFromTheReader() {
            QStringList{QAccessibleActionInterface::pressAction()});
   // Like the mouse, the reader presses it without taking the focus there.
   QVERIFY(!reader->state().focusable);
-  QSignalSpy clicks(control, &quorvane::ClickablePicture::clicked);
+  QSignalSpy clicks(control, &quorvane::worksheet::ClickablePicture::clicked);
   reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QCOMPARE(clicks.count(), 1);
   QCOMPARE(QApplication::focusWidget(), focused);
@@ -228,20 +233,20 @@ void TestAccessibleNames::geoToXyPressedFromTheReaderConverts() {
   // Latitude 10 20 30, longitude -117 7 30: "Geo to XY" writes the two
   // six-decimal texts and converts them, as a click does.
   const std::pair<QLineEdit*, const char*> typed[] = {
-      {worksheet_->TxtLatDeg, "10"}, {worksheet_->TxtLatMin, "20"},
-      {worksheet_->TxtLatSec, "30"}, {worksheet_->TxtLonDeg, "-117"},
-      {worksheet_->TxtLonMin, "7"},  {worksheet_->TxtLonSec, "30"}};
+      {Controls().TxtLatDeg, "10"}, {Controls().TxtLatMin, "20"},
+      {Controls().TxtLatSec, "30"}, {Controls().TxtLonDeg, "-117"},
+      {Controls().TxtLonMin, "7"},  {Controls().TxtLonSec, "30"}};
   for (const auto& [field, text] : typed) {
     field->setFocus();
     QTest::keyClicks(field, text);
   }
-  ReaderView(worksheet_->Image4)
+  ReaderView(Controls().Image4)
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
-  QCOMPARE(worksheet_->TxtLatDD->text(), QString("10.341667"));
-  QCOMPARE(worksheet_->TxtLonDD->text(), QString("-117.125000"));
-  QVERIFY(!worksheet_->TxtX->text().isEmpty());
-  QVERIFY(!worksheet_->TxtY->text().isEmpty());
+  QCOMPARE(Controls().TxtLatDD->text(), QString("10.341667"));
+  QCOMPARE(Controls().TxtLonDD->text(), QString("-117.125000"));
+  QVERIFY(!Controls().TxtX->text().isEmpty());
+  QVERIFY(!Controls().TxtY->text().isEmpty());
   QVERIFY(messages_.shown.empty());
 }
 

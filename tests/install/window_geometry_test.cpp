@@ -37,6 +37,7 @@
 #include "frm_about.hpp"
 #include "frm_help.hpp"
 #include "frm_main.hpp"
+#include "worksheet_controls.hpp"
 #include "frm_parm.hpp"
 #include "help_text.hpp"
 #include "info_windows.hpp"
@@ -46,6 +47,7 @@
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
 using quorvane::info::FrmAbout;
+using quorvane::worksheet::FrmMain;
 
 namespace {
 
@@ -251,6 +253,9 @@ class TestWindowGeometry : public QObject {
 
  private:
   double scale_factor_ = 1.0;
+  quorvane::testing::WorksheetControls Controls() const {
+    return quorvane::testing::WorksheetControls(*worksheet_);
+  }
   FrmMain* worksheet_ = nullptr;
 };
 
@@ -303,12 +308,12 @@ void TestWindowGeometry::worksheetKeepsItsLayout() {
   QFETCH(bool, point_file_row);
   worksheet_ = new FrmMain;
   ShowAndWait(worksheet_);
-  if (decimal_view) QTest::mouseClick(worksheet_->Option2, Qt::LeftButton);
-  QCOMPARE(worksheet_->TxtLatDD->isVisible(), decimal_view);
+  if (decimal_view) QTest::mouseClick(Controls().Option2, Qt::LeftButton);
+  QCOMPARE(Controls().TxtLatDD->isVisible(), decimal_view);
   if (point_file_row) {
     // The height the worksheet takes while a point file is open.
     worksheet_->SetOuterHeightTwips(3500);
-    QVERIFY(worksheet_->Command1->geometry().bottom() < worksheet_->centralWidget()->height());
+    QVERIFY(Controls().Command1->geometry().bottom() < worksheet_->centralWidget()->height());
   }
   CheckWindow(worksheet_, worksheet_->centralWidget());
 }
@@ -383,7 +388,7 @@ void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
   FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
   FrmHelp& help = quorvane::info::ShowHelpWindow();
   const QStringList installed = QFontDatabase::families();
-  for (const QLabel* heading : {worksheet_->Label9, parameters.Label9, help.Label1}) {
+  for (const QLabel* heading : {Controls().Label9, parameters.Label9, help.Label1}) {
     const QFontInfo shown(heading->font());
     QVERIFY2(installed.contains(shown.family()), qPrintable(shown.family()));
     QVERIFY(shown.bold());

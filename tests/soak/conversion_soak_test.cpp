@@ -18,13 +18,16 @@
 
 #include "clickable_picture.hpp"
 #include "frm_main.hpp"
+#include "worksheet_controls.hpp"
 #include "geographic_to_grid.hpp"
 #include "message_boxes.hpp"
 #include "soak_support.hpp"
 
+using quorvane::worksheet::FrmMain;
+
 namespace {
 
-using quorvane::GeographicView;
+using quorvane::worksheet::GeographicView;
 using quorvane::soak::StrictValue;
 
 // A conversion each way per trip; the trips are shared among the rows of
@@ -100,12 +103,13 @@ class ConversionSoakTest : public QObject {
 
  private:
   FrmMain* w = nullptr;
+  quorvane::testing::WorksheetControls c;  // the controls of w
   quorvane::soak::RecordingMessages boxes;
   std::mt19937_64 random;
 
   QLineEdit* DmsFields(int index) const {
-    QLineEdit* const fields[] = {w->TxtLatDeg, w->TxtLatMin, w->TxtLatSec,
-                                 w->TxtLonDeg, w->TxtLonMin, w->TxtLonSec};
+    QLineEdit* const fields[] = {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec,
+                                 c.TxtLonDeg, c.TxtLonMin, c.TxtLonSec};
     return fields[index];
   }
 
@@ -133,8 +137,8 @@ class ConversionSoakTest : public QObject {
   QString FieldTexts() const {
     QString texts;
     for (const QLineEdit* field :
-         {w->TxtLatDD, w->TxtLatDeg, w->TxtLatMin, w->TxtLatSec, w->TxtLonDD, w->TxtLonDeg,
-          w->TxtLonMin, w->TxtLonSec, w->TxtX, w->TxtY})
+         {c.TxtLatDD, c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec, c.TxtLonDD, c.TxtLonDeg,
+          c.TxtLonMin, c.TxtLonSec, c.TxtX, c.TxtY})
       texts += field->objectName() + "=\"" + field->text() + "\" ";
     return texts;
   }
@@ -147,14 +151,14 @@ class ConversionSoakTest : public QObject {
 
   void Forward(ForwardPath path, const TypedPoint& point) {
     step_ = "forward";
-    w->TxtX->clear();
-    w->TxtY->clear();
+    c.TxtX->clear();
+    c.TxtY->clear();
     boxes.shown.clear();
     if (path == ForwardPath::DecimalEnter) {
       w->ShowView(GeographicView::Decimal);
-      w->TxtLatDD->setText(NineDecimals(point.latitude));
-      w->TxtLonDD->setText(NineDecimals(point.longitude));
-      PressEnter(std::bernoulli_distribution(0.5)(random) ? w->TxtLatDD : w->TxtLonDD, true);
+      c.TxtLatDD->setText(NineDecimals(point.latitude));
+      c.TxtLonDD->setText(NineDecimals(point.longitude));
+      PressEnter(std::bernoulli_distribution(0.5)(random) ? c.TxtLatDD : c.TxtLonDD, true);
     } else {
       w->ShowView(path == ForwardPath::DmsEnter || std::bernoulli_distribution(0.5)(random)
                       ? GeographicView::Dms
@@ -162,17 +166,17 @@ class ConversionSoakTest : public QObject {
       const QString texts[] = {point.lat_deg, point.lat_min, point.lat_sec,
                                point.lon_deg, point.lon_min, point.lon_sec};
       for (int i = 0; i < 6; ++i) DmsFields(i)->setText(texts[i]);
-      w->TxtLatDD->clear();
-      w->TxtLonDD->clear();
+      c.TxtLatDD->clear();
+      c.TxtLonDD->clear();
       if (path == ForwardPath::DmsEnter)
         PressEnter(DmsFields(std::uniform_int_distribution<int>(0, 5)(random)), false);
       else
-        QTest::mouseClick(w->Image4, Qt::LeftButton);
-      VerifyFinite(w->TxtLatDD);
-      VerifyFinite(w->TxtLonDD);
+        QTest::mouseClick(c.Image4, Qt::LeftButton);
+      VerifyFinite(c.TxtLatDD);
+      VerifyFinite(c.TxtLonDD);
     }
-    VerifyFinite(w->TxtX);
-    VerifyFinite(w->TxtY);
+    VerifyFinite(c.TxtX);
+    VerifyFinite(c.TxtY);
     const std::vector<std::string> expected_boxes =
         point.far_from_meridian
             ? std::vector<std::string>{std::string(quorvane::kFarFromCentralMeridianWarning)}
@@ -183,27 +187,27 @@ class ConversionSoakTest : public QObject {
 
   void Inverse(InversePath path, const TypedPoint& point) {
     step_ = "inverse";
-    for (QLineEdit* field : {w->TxtLatDD, w->TxtLonDD}) field->clear();
+    for (QLineEdit* field : {c.TxtLatDD, c.TxtLonDD}) field->clear();
     for (int i = 0; i < 6; ++i) DmsFields(i)->clear();
     boxes.shown.clear();
     switch (path) {
       case InversePath::GridEnter:
-        PressEnter(std::bernoulli_distribution(0.5)(random) ? w->TxtX : w->TxtY, true);
+        PressEnter(std::bernoulli_distribution(0.5)(random) ? c.TxtX : c.TxtY, true);
         break;
-      case InversePath::XyToGeoPicture: QTest::mouseClick(w->Image3, Qt::LeftButton); break;
-      case InversePath::GlobePicture: QTest::mouseClick(w->Image1, Qt::LeftButton); break;
+      case InversePath::XyToGeoPicture: QTest::mouseClick(c.Image3, Qt::LeftButton); break;
+      case InversePath::GlobePicture: QTest::mouseClick(c.Image1, Qt::LeftButton); break;
     }
     SOAK_VERIFY(boxes.shown.empty(),
              (Context() + ": boxes shown: " + quorvane::testing::Joined(boxes.shown)));
     SOAK_VERIFY(w->ShownView() == GeographicView::Decimal, (Context()));
-    VerifyFinite(w->TxtLatDD);
-    VerifyFinite(w->TxtLonDD);
+    VerifyFinite(c.TxtLatDD);
+    VerifyFinite(c.TxtLonDD);
     // The globe leaves the DMS fields as they were; the others split.
     if (path != InversePath::GlobePicture)
       for (int i = 0; i < 6; ++i) VerifyFinite(DmsFields(i));
 
-    const double latitude = *StrictValue(w->TxtLatDD);
-    const double longitude = *StrictValue(w->TxtLonDD);
+    const double latitude = *StrictValue(c.TxtLatDD);
+    const double longitude = *StrictValue(c.TxtLonDD);
     const double north_error = std::fabs(latitude - point.latitude) * kMetresPerDegree;
     const double east_error = std::fabs(longitude - point.longitude) * kMetresPerDegree *
                               std::cos(point.latitude * M_PI / 180);
@@ -217,6 +221,7 @@ class ConversionSoakTest : public QObject {
  private slots:
   void init() {
     w = quorvane::testing::ShowWorksheet(boxes);
+    c = quorvane::testing::WorksheetControls(*w);
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "frm_main.hpp"
+#include "worksheet_controls.hpp"
 #include "message_boxes.hpp"
 #include "point_file_test_support.hpp"
 #include "soak_support.hpp"
@@ -23,6 +24,7 @@
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
 using quorvane::info::FrmAbout;
+using quorvane::worksheet::FrmMain;
 
 namespace {
 
@@ -69,12 +71,13 @@ class WindowCycleSoakTest : public QObject {
 
  private:
   FrmMain* w = nullptr;
+  quorvane::testing::WorksheetControls c;  // the controls of w
   quorvane::soak::RecordingMessages boxes;
 
   void TypePoint(const SavedPoint& point) {
-    QLineEdit* const fields[] = {w->TxtLatDeg, w->TxtLatMin, w->TxtLatSec, w->TxtLonDeg,
-                                 w->TxtLonMin, w->TxtLonSec, w->TxtLatDD,  w->TxtLonDD,
-                                 w->TxtX,      w->TxtY,      w->TxtComments};
+    QLineEdit* const fields[] = {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec, c.TxtLonDeg,
+                                 c.TxtLonMin, c.TxtLonSec, c.TxtLatDD,  c.TxtLonDD,
+                                 c.TxtX,      c.TxtY,      c.TxtComments};
     for (std::size_t i = 0; i < point.texts.size(); ++i)
       fields[i]->setText(QString::fromUtf8(point.texts[i]));
   }
@@ -90,9 +93,9 @@ class WindowCycleSoakTest : public QObject {
   void ChooseParametersByKeys() {
     ActivateWorksheet();
     QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(w->MnuOps->isVisible());
-    QTest::keyClick(w->MnuOps, Qt::Key_Return);
-    QTRY_VERIFY(!w->MnuOps->isVisible());
+    QTRY_VERIFY(c.MnuOps->isVisible());
+    QTest::keyClick(c.MnuOps, Qt::Key_Return);
+    QTRY_VERIFY(!c.MnuOps->isVisible());
   }
 
   // Opens the window (`open` gets the cycle's number), closes it the way
@@ -126,6 +129,7 @@ class WindowCycleSoakTest : public QObject {
  private slots:
   void init() {
     w = quorvane::testing::ShowWorksheet(boxes);
+    c = quorvane::testing::WorksheetControls(*w);
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
@@ -142,7 +146,7 @@ class WindowCycleSoakTest : public QObject {
         ActivateWorksheet();
         QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
       } else {
-        w->MnuParm->trigger();
+        c.MnuParm->trigger();
       }
     };
     Cycles<FrmParm>(open, quorvane::parameters::ExistingParameterWindow,
@@ -150,13 +154,13 @@ class WindowCycleSoakTest : public QObject {
   }
 
   void helpWindowOpenedAndClosed() {
-    Cycles<FrmHelp>([this](int) { w->MnuHelpMe->trigger(); }, quorvane::info::ExistingHelpWindow,
+    Cycles<FrmHelp>([this](int) { c.MnuHelpMe->trigger(); }, quorvane::info::ExistingHelpWindow,
                     [](FrmHelp& window, int) { window.close(); });
   }
 
   void creditsWindowOpenedAndClosed() {
     // Half the cycles by its "Close" button, half by the frame.
-    Cycles<FrmAbout>([this](int) { w->MnuAbout->trigger(); }, quorvane::info::ExistingCreditsWindow, [](FrmAbout& window, int cycle) {
+    Cycles<FrmAbout>([this](int) { c.MnuAbout->trigger(); }, quorvane::info::ExistingCreditsWindow, [](FrmAbout& window, int cycle) {
       if (cycle % 2 == 0)
         QTest::mouseClick(window.Close, Qt::LeftButton);
       else
@@ -172,8 +176,8 @@ class WindowCycleSoakTest : public QObject {
       const QString path = dir.filePath(QString("points %1.txt").arg(cycle));
       boxes.shown.clear();
       boxes.prompt_answers.push_back(path.toStdString());
-      w->MnuSave->trigger();
-      SOAK_VERIFY(w->MnuSave->isChecked() && w->Command1->isEnabled(),
+      c.MnuSave->trigger();
+      SOAK_VERIFY(c.MnuSave->isChecked() && c.Command1->isEnabled(),
                (QString("cycle %1: not open; boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes.shown))));
 
       // One to three points, each saved by a click on "&Save Point".
@@ -181,13 +185,13 @@ class WindowCycleSoakTest : public QObject {
       for (int saved = 0; saved <= cycle % 3; ++saved) {
         const SavedPoint& point = kPoints[(cycle + saved) % std::size(kPoints)];
         TypePoint(point);
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(c.Command1, Qt::LeftButton);
         expected += point.line;
       }
 
       boxes.yes_answers.push_back(true);
-      w->MnuSave->trigger();
-      SOAK_VERIFY(!w->MnuSave->isChecked() && !w->Command1->isEnabled(),
+      c.MnuSave->trigger();
+      SOAK_VERIFY(!c.MnuSave->isChecked() && !c.Command1->isEnabled(),
                (QString("cycle %1: not closed").arg(cycle)));
       SOAK_VERIFY(boxes.shown == (std::vector<std::string>{"Enter the filename", "Confirm close File"}),
                (QString("cycle %1: boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes.shown))));

@@ -71,17 +71,17 @@ inline QString Joined(const std::vector<std::string>& texts) {
 // A fresh worksheet on screen whose boxes go to `boxes`, as a window test
 // function starts; the caller waits for it to become active.
 template <typename Sink>
-FrmMain* ShowWorksheet(Sink& boxes) {
+worksheet::FrmMain* ShowWorksheet(Sink& boxes) {
   boxes = Sink();
   ui::InstallMessages(&boxes);
-  auto* worksheet = new FrmMain;
+  auto* worksheet = new worksheet::FrmMain;
   worksheet->show();
   return worksheet;
 }
 
 // The end of a test function: the worksheet, the seam and every secondary
 // window go.
-inline void EndWorksheet(FrmMain*& worksheet) {
+inline void EndWorksheet(worksheet::FrmMain*& worksheet) {
   delete worksheet;
   worksheet = nullptr;
   ui::InstallMessages(nullptr);

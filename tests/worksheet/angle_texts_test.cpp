@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using Part = AxisFields::Part;
@@ -260,4 +260,4 @@ INSTANTIATE_TEST_SUITE_P(Values, SplitAndJoin,
                                            "0.999999", "-179.999999", "89.123456"));
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

@@ -16,27 +16,27 @@
 #include "core_fakes.hpp"
 #include "fake_worksheet.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using testing::FakeParameters;
 using testing::FakeWorksheet;
 using testing::MessagesIntoEvents;
-using F = CoordinateField;
-using Texts = std::map<CoordinateField, std::string>;
+using F = WorksheetField;
+using Texts = std::map<WorksheetField, std::string>;
 using Events = std::vector<std::string>;
 
 const std::string kWarning = "Warning...Longitude is more than 3\u00B0 from the Central Meridian";
 
 struct Trigger {
   enum class Kind { Key, Click } kind;
-  CoordinateField field = F::LatDD;
-  int code = 0;
+  WorksheetField field = F::LatDD;
+  EnterKey key = EnterKey::Plain;
   PictureButton picture = PictureButton::Globe;
 };
-Trigger Key(CoordinateField field, int code) { return {Trigger::Kind::Key, field, code}; }
+Trigger Key(WorksheetField field, EnterKey key) { return {Trigger::Kind::Key, field, key}; }
 Trigger Click(PictureButton picture) {
-  return {Trigger::Kind::Click, F::LatDD, 0, picture};
+  return {Trigger::Kind::Click, F::LatDD, EnterKey::Plain, picture};
 }
 
 struct CommandCase {
@@ -66,7 +66,7 @@ class Commands {
   }
   void Run(const Trigger& trigger) {
     if (trigger.kind == Trigger::Kind::Key) {
-      KeyPressInField(Context(), trigger.field, trigger.code);
+      EnterInField(Context(), trigger.field, trigger.key);
       return;
     }
     switch (trigger.picture) {
@@ -128,26 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
     EnterInDmsField, CommandTable,
     ::testing::Values(
         CommandCase{"latitude_seconds_converts_general_texts", kPointInDms, kDms,
-                    Key(F::LatSec, kEnterCode),
+                    Key(F::LatSec, EnterKey::Plain),
                     Join({{"TxtLatDD=49.5", "TxtLonDD=-115.5"}, kGridOfPoint}), kDms},
         CommandCase{"longitude_minutes_writes_longitude_first", kPointInDms, kDD,
-                    Key(F::LonMin, kEnterCode),
+                    Key(F::LonMin, EnterKey::Plain),
                     Join({{"TxtLonDD=-115.5", "TxtLatDD=49.5"}, kGridOfPoint}), kDD},
-        CommandCase{"line_feed_does_nothing", kPointInDms, kDms, Key(F::LatSec, kLineFeedCode),
-                    {}, kDms},
-        CommandCase{"other_keys_do_nothing", kPointInDms, kDms, Key(F::LonDeg, 'a'), {}, kDms},
+        CommandCase{"line_feed_does_nothing", kPointInDms, kDms,
+                    Key(F::LatSec, EnterKey::WithCtrl), {}, kDms},
         CommandCase{"own_degrees_empty_does_nothing", With(kPointInDms, {{F::LatDeg, ""}}),
-                    kDms, Key(F::LatMin, kEnterCode), {}, kDms},
+                    kDms, Key(F::LatMin, EnterKey::Plain), {}, kDms},
         // The other axis's degrees are empty: its old decimal text converts.
         CommandCase{"old_longitude_takes_part",
                     With(kPointInDms, {{F::LonDeg, ""}, {F::LonDD, "-115.5"}}), kDms,
-                    Key(F::LatDeg, kEnterCode), Join({{"TxtLatDD=49.5"}, kGridOfPoint}), kDms},
+                    Key(F::LatDeg, EnterKey::Plain), Join({{"TxtLatDD=49.5"}, kGridOfPoint}), kDms},
         CommandCase{"no_other_decimal_text_no_conversion",
-                    With(kPointInDms, {{F::LonDeg, ""}}), kDms, Key(F::LatDeg, kEnterCode),
+                    With(kPointInDms, {{F::LonDeg, ""}}), kDms, Key(F::LatDeg, EnterKey::Plain),
                     {"TxtLatDD=49.5"}, kDms},
         // A degrees field of blanks is not empty; it reads as 0.
         CommandCase{"blank_degrees_are_not_empty",
-                    {{F::LatDeg, " "}, {F::LonDeg, "-117"}}, kDms, Key(F::LonSec, kEnterCode),
+                    {{F::LatDeg, " "}, {F::LonDeg, "-117"}}, kDms, Key(F::LonSec, EnterKey::Plain),
                     {"TxtLonDD=-117", "TxtLatDD=0", "TxtX=500000.00", "TxtY=0000000.00"},
                     kDms}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -157,11 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandCase{"enter_converts_texts_as_typed",
                     {{F::LatDD, "-33.75"}, {F::LonDD, "-114.25"}}, kDD,
-                    Key(F::LatDD, kEnterCode), {"TxtX=754741.51", "TxtY=-3737641.36"}, kDD},
+                    Key(F::LatDD, EnterKey::Plain), {"TxtX=754741.51", "TxtY=-3737641.36"}, kDD},
         CommandCase{"line_feed_converts_too", {{F::LatDD, "49.5"}, {F::LonDD, "-115.5"}}, kDD,
-                    Key(F::LonDD, kLineFeedCode), kGridOfPoint, kDD},
+                    Key(F::LonDD, EnterKey::WithCtrl), kGridOfPoint, kDD},
         CommandCase{"one_empty_does_nothing", {{F::LatDD, "49.5"}}, kDD,
-                    Key(F::LonDD, kEnterCode), {}, kDD}),
+                    Key(F::LonDD, EnterKey::Plain), {}, kDD}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,22 +211,22 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"xy_to_geo_grid_empty_no_message", {{F::Y, "5483903.05"}}, kDms,
                     Click(PictureButton::XyToGeo), {"Image3 border on", "Image3 border off"},
                     kDms},
-        CommandCase{"enter_in_x", kPointOnGrid, kDms, Key(F::X, kEnterCode),
+        CommandCase{"enter_in_x", kPointOnGrid, kDms, Key(F::X, EnterKey::Plain),
                     Join({kPointFromGrid, {"show DD view"}, kSplitOfPoint}), kDD},
         CommandCase{"line_feed_in_y_already_dd_view", kPointOnGrid, kDD,
-                    Key(F::Y, kLineFeedCode), Join({kPointFromGrid, kSplitOfPoint}), kDD},
-        CommandCase{"enter_in_x_without_y", {{F::X, "608612.97"}}, kDms, Key(F::X, kEnterCode),
+                    Key(F::Y, EnterKey::WithCtrl), Join({kPointFromGrid, kSplitOfPoint}), kDD},
+        CommandCase{"enter_in_x_without_y", {{F::X, "608612.97"}}, kDms, Key(F::X, EnterKey::Plain),
                     {"message Please Enter a Y value"}, kDms},
-        CommandCase{"enter_in_y_both_empty", {}, kDms, Key(F::Y, kEnterCode),
+        CommandCase{"enter_in_y_both_empty", {}, kDms, Key(F::Y, EnterKey::Plain),
                     {"message Please Enter a X value"}, kDms},
         // Each grid field reports only the other one.
         CommandCase{"enter_in_empty_x_with_y", {{F::Y, "5483903.05"}}, kDms,
-                    Key(F::X, kEnterCode), {}, kDms},
+                    Key(F::X, EnterKey::Plain), {}, kDms},
         CommandCase{"refused_grid_text_no_view_change", {{F::X, "abc"}, {F::Y, "1"}}, kDms,
-                    Key(F::X, kEnterCode), {"message The X \"abc\" is not a number."}, kDms},
+                    Key(F::X, EnterKey::Plain), {"message The X \"abc\" is not a number."}, kDms},
         // Latitude 0 reaches the split with a value of zero.
         CommandCase{"zero_latitude_splits", {{F::X, "500000"}, {F::Y, "0"}}, kDms,
-                    Key(F::Y, kEnterCode),
+                    Key(F::Y, EnterKey::Plain),
                     {"TxtLatDD=.000000", "TxtLonDD=-117.000000", "show DD view", "TxtLatDD=0",
                      "TxtLatDeg=0", "TxtLatMin=00", "TxtLatSec=00.00", "TxtLatDeg=0",
                      "TxtLatDD=0", "TxtLonDD=117", "TxtLonDeg=117", "TxtLonMin=00",
@@ -255,7 +254,7 @@ TEST(GeoToXy, ConvertsTheSixDecimalTexts) {
   FakeWorksheet by_hand;
   by_hand.texts = {{F::LatDD, "10.341667"}, {F::LonDD, "-117.125000"}};
   Commands from_decimal(by_hand.texts, kDD);
-  from_decimal.Run(Key(F::LatDD, kEnterCode));
+  from_decimal.Run(Key(F::LatDD, EnterKey::Plain));
   ASSERT_EQ(commands.worksheet.events.size(), 6u);
   EXPECT_EQ(commands.worksheet.events[1], "TxtLatDD=10.341667");
   EXPECT_EQ(commands.worksheet.events[2], "TxtLonDD=-117.125000");
@@ -266,7 +265,7 @@ TEST(GeoToXy, ConvertsTheSixDecimalTexts) {
 TEST(DmsTooLarge, StopsTheCommandWithAMessage) {
   const std::string huge = "1" + std::string(400, '0');
   Commands commands({{F::LatDeg, "49"}, {F::LonDeg, huge}, {F::LonDD, "-115.5"}}, kDms);
-  commands.Run(Key(F::LatDeg, kEnterCode));
+  commands.Run(Key(F::LatDeg, EnterKey::Plain));
   EXPECT_EQ(commands.worksheet.events,
             (Events{"TxtLatDD=49", "message The Longitude degrees \"100000000000\u2026\" is too "
                                    "large to compute with."}));
@@ -293,13 +292,13 @@ TEST_P(ParametersFetched, OnlyWhenAConversionRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, ParametersFetched,
-    ::testing::Values(ParameterUse{"dms_enter_converting", kPointInDms, Key(F::LatSec, 13), 1},
-                      ParameterUse{"dms_enter_empty", {}, Key(F::LatSec, 13), 0},
-                      ParameterUse{"grid_enter_message_only", {{F::X, "1"}}, Key(F::X, 13), 0},
+    ::testing::Values(ParameterUse{"dms_enter_converting", kPointInDms, Key(F::LatSec, EnterKey::Plain), 1},
+                      ParameterUse{"dms_enter_empty", {}, Key(F::LatSec, EnterKey::Plain), 0},
+                      ParameterUse{"grid_enter_message_only", {{F::X, "1"}}, Key(F::X, EnterKey::Plain), 0},
                       ParameterUse{"globe_empty", {}, Click(PictureButton::Globe), 0},
                       ParameterUse{"globe_converting", kPointOnGrid, Click(PictureButton::Globe),
                                    1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

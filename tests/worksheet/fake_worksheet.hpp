@@ -1,5 +1,5 @@
 #pragma once
-// A worksheet without a window: the ten field texts, the view shown and the
+// A worksheet without a window: the eleven field texts, the view shown and the
 // picture borders, with every change and every message kept in one list in
 // the order it happened.
 
@@ -13,18 +13,24 @@
 
 namespace quorvane::testing {
 
-inline const char* FieldName(CoordinateField field) {
+using worksheet::GeographicView;
+using worksheet::PictureButton;
+using worksheet::WorksheetField;
+using worksheet::WorksheetFields;
+
+inline const char* FieldName(WorksheetField field) {
   switch (field) {
-    case CoordinateField::LatDD: return "TxtLatDD";
-    case CoordinateField::LatDeg: return "TxtLatDeg";
-    case CoordinateField::LatMin: return "TxtLatMin";
-    case CoordinateField::LatSec: return "TxtLatSec";
-    case CoordinateField::LonDD: return "TxtLonDD";
-    case CoordinateField::LonDeg: return "TxtLonDeg";
-    case CoordinateField::LonMin: return "TxtLonMin";
-    case CoordinateField::LonSec: return "TxtLonSec";
-    case CoordinateField::X: return "TxtX";
-    case CoordinateField::Y: return "TxtY";
+    case WorksheetField::LatDD: return "TxtLatDD";
+    case WorksheetField::LatDeg: return "TxtLatDeg";
+    case WorksheetField::LatMin: return "TxtLatMin";
+    case WorksheetField::LatSec: return "TxtLatSec";
+    case WorksheetField::LonDD: return "TxtLonDD";
+    case WorksheetField::LonDeg: return "TxtLonDeg";
+    case WorksheetField::LonMin: return "TxtLonMin";
+    case WorksheetField::LonSec: return "TxtLonSec";
+    case WorksheetField::X: return "TxtX";
+    case WorksheetField::Y: return "TxtY";
+    case WorksheetField::Comments: return "TxtComments";
   }
   return "?";
 }
@@ -40,11 +46,11 @@ inline const char* PictureName(PictureButton picture) {
 
 class FakeWorksheet : public WorksheetFields {
  public:
-  std::string Text(CoordinateField field) const override {
+  std::string Text(WorksheetField field) const override {
     const auto found = texts.find(field);
     return found == texts.end() ? std::string() : found->second;
   }
-  void SetText(CoordinateField field, const std::string& text) override {
+  void SetText(WorksheetField field, const std::string& text) override {
     texts[field] = text;
     events.push_back(std::string(FieldName(field)) + "=" + text);
   }
@@ -58,7 +64,7 @@ class FakeWorksheet : public WorksheetFields {
     events.push_back(std::string(PictureName(picture)) + (on ? " border on" : " border off"));
   }
 
-  std::map<CoordinateField, std::string> texts;
+  std::map<WorksheetField, std::string> texts;
   GeographicView view = GeographicView::Dms;
   std::map<PictureButton, bool> borders;
   std::vector<std::string> events;

@@ -21,9 +21,12 @@
 #include <optional>
 
 #include "frm_main.hpp"
+#include "worksheet_controls.hpp"
 #include "point_file_test_support.hpp"
 #include "twips.hpp"
 #include "worksheet_test_support.hpp"
+
+using quorvane::worksheet::FrmMain;
 
 namespace {
 
@@ -38,13 +41,14 @@ class FrmMainPointFileTest : public QObject {
 
  private:
   FrmMain* w = nullptr;
+  quorvane::testing::WorksheetControls c;  // the controls of w
   quorvane::testing::ScriptedMessages boxes;
   QTemporaryDir dir;
 
   // "Save Points" is the first item of the File menu: Alt+F, then Enter.
   void ChooseSavePoints() {
     QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
-    QMenu* menu = w->MnuFile;
+    QMenu* menu = c.MnuFile;
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!menu->isVisible());
@@ -58,17 +62,17 @@ class FrmMainPointFileTest : public QObject {
     ChooseSavePoints();
   }
   void TypeFenceCorner() {
-    w->TxtLatDeg->setText("49");
-    w->TxtLatMin->setText("5");
-    w->TxtLatSec->setText("7.5");
-    w->TxtLonDeg->setText("-117");
-    w->TxtLonMin->setText("");
-    w->TxtLonSec->setText("");
-    w->TxtLatDD->setText("49.0854166666667");
-    w->TxtLonDD->setText("-117");
-    w->TxtX->setText("500000.00");
-    w->TxtY->setText("5436732.21");
-    w->TxtComments->setText("Fence corner");
+    c.TxtLatDeg->setText("49");
+    c.TxtLatMin->setText("5");
+    c.TxtLatSec->setText("7.5");
+    c.TxtLonDeg->setText("-117");
+    c.TxtLonMin->setText("");
+    c.TxtLonSec->setText("");
+    c.TxtLatDD->setText("49.0854166666667");
+    c.TxtLonDD->setText("-117");
+    c.TxtX->setText("500000.00");
+    c.TxtY->setText("5436732.21");
+    c.TxtComments->setText("Fence corner");
   }
   void PressSavePoint() {
     QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
@@ -76,8 +80,8 @@ class FrmMainPointFileTest : public QObject {
   }
   int OuterHeight() const { return w->frameGeometry().height(); }
   void VerifyClosedState() {
-    QVERIFY(!w->MnuSave->isChecked());
-    QVERIFY(!w->Command1->isEnabled());
+    QVERIFY(!c.MnuSave->isChecked());
+    QVERIFY(!c.Command1->isEnabled());
     QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3000));
   }
 
@@ -85,6 +89,7 @@ class FrmMainPointFileTest : public QObject {
   void init() {
     QVERIFY(dir.isValid());
     w = quorvane::testing::ShowWorksheet(boxes);
+    c = quorvane::testing::WorksheetControls(*w);
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
@@ -95,8 +100,8 @@ class FrmMainPointFileTest : public QObject {
     const QString path = dir.filePath("points.txt");
     OpenFile(path);
     QCOMPARE(boxes.shown, QStringList{"Enter the filename"});
-    QVERIFY(w->MnuSave->isChecked());
-    QVERIFY(w->Command1->isEnabled());
+    QVERIFY(c.MnuSave->isChecked());
+    QVERIFY(c.Command1->isEnabled());
     QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3500));
     QCOMPARE(FileBytes(path), kDefaultHeader);
     // The header's parameters come from a parameters window created hidden.
@@ -110,9 +115,9 @@ class FrmMainPointFileTest : public QObject {
     TypeFenceCorner();
     PressSavePoint();
     QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
-    QCOMPARE(w->TxtLonMin->text(), QString("00"));
-    QCOMPARE(w->TxtLonSec->text(), QString("00.00"));
-    QCOMPARE(w->TxtComments->text(), QString("Fence corner"));
+    QCOMPARE(c.TxtLonMin->text(), QString("00"));
+    QCOMPARE(c.TxtLonSec->text(), QString("00.00"));
+    QCOMPARE(c.TxtComments->text(), QString("Fence corner"));
     QVERIFY(boxes.shown == QStringList{"Enter the filename"});
   }
 
@@ -124,7 +129,7 @@ class FrmMainPointFileTest : public QObject {
     boxes.answers.push_back(false);
     ChooseSavePoints();
     QCOMPARE(boxes.shown.last(), QString("Confirm close File"));
-    QVERIFY(w->MnuSave->isChecked());
+    QVERIFY(c.MnuSave->isChecked());
     QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3500));
     PressSavePoint();
     QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner + kFenceCorner);
@@ -165,8 +170,8 @@ class FrmMainPointFileTest : public QObject {
     const QString path = dir.filePath("points.txt");
     OpenFile(path);
     TypeFenceCorner();
-    w->TxtComments->clear();
-    w->TxtComments->insert(QString::fromUtf8("caf\u00E9 \u20AC5 \u03A9"));
+    c.TxtComments->clear();
+    c.TxtComments->insert(QString::fromUtf8("caf\u00E9 \u20AC5 \u03A9"));
     PressSavePoint();
     QByteArray line = kFenceCorner;
     line.replace("Fence corner", "caf\xE9 \x80" "5 ?");
@@ -215,10 +220,10 @@ class FrmMainPointFileTest : public QObject {
   }
 
   void saveIsOutOfReachWhileNoFileIsOpen() {
-    QVERIFY(!w->Command1->isEnabled());
+    QVERIFY(!c.Command1->isEnabled());
     TypeFenceCorner();
     PressSavePoint();
-    QCOMPARE(w->TxtLonMin->text(), QString());
+    QCOMPARE(c.TxtLonMin->text(), QString());
     QVERIFY(boxes.shown.isEmpty());
   }
 
@@ -294,7 +299,7 @@ class FrmMainPointFileTest : public QObject {
     // The program goes on: the next try opens a file.
     const QString path = dir.filePath("after.txt");
     OpenFile(path);
-    QVERIFY(w->MnuSave->isChecked());
+    QVERIFY(c.MnuSave->isChecked());
     QCOMPARE(FileBytes(path), kDefaultHeader);
   }
 };

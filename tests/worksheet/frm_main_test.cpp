@@ -16,15 +16,17 @@
 #include "frm_main.hpp"
 #include "rule_line.hpp"
 #include "twips.hpp"
+#include "worksheet_controls.hpp"
 #include "worksheet_test_support.hpp"
 
-using quorvane::GeographicView;
 using quorvane::testing::BoxRecorder;
 using quorvane::testing::TypeInto;
 using quorvane::ui::TwipsPoint;
 using quorvane::ui::TwipsRect;
 using quorvane::ui::TwipsSize;
 using quorvane::parameters::FrmParm;
+using quorvane::worksheet::FrmMain;
+using quorvane::worksheet::GeographicView;
 
 namespace {
 
@@ -41,11 +43,12 @@ class FrmMainTest : public QObject {
 
  private:
   FrmMain* w = nullptr;
+  quorvane::testing::WorksheetControls c;  // the controls of w
   BoxRecorder* boxes = nullptr;
 
   QLineEdit* Field(const QString& name) const { return w->findChild<QLineEdit*>(name); }
   QList<QLineEdit*> DmsFields() const {
-    return {w->TxtLatDeg, w->TxtLatMin, w->TxtLatSec, w->TxtLonDeg, w->TxtLonMin, w->TxtLonSec};
+    return {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec, c.TxtLonDeg, c.TxtLonMin, c.TxtLonSec};
   }
   QStringList DmsTextsShown() const {
     QStringList texts;
@@ -62,7 +65,8 @@ class FrmMainTest : public QObject {
  private slots:
   void init() {
     w = new FrmMain;
-    boxes = new BoxRecorder(w);
+    c = quorvane::testing::WorksheetControls(*w);
+    boxes = new BoxRecorder(&c);
     quorvane::ui::InstallMessages(boxes);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -81,18 +85,18 @@ class FrmMainTest : public QObject {
 
   void startsInTheDmsViewWithEveryFieldEmpty() {
     QCOMPARE(w->windowTitle(), QString("Quorvane Worksheet"));
-    QVERIFY(w->Option1->isChecked());
-    QVERIFY(!w->Option2->isChecked());
+    QVERIFY(c.Option1->isChecked());
+    QVERIFY(!c.Option2->isChecked());
     for (QLineEdit* field : DmsFields()) QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
-    QVERIFY(!w->TxtLatDD->isVisible());
-    QVERIFY(!w->TxtLonDD->isVisible());
+    QVERIFY(!c.TxtLatDD->isVisible());
+    QVERIFY(!c.TxtLonDD->isVisible());
     for (QLineEdit* field : w->findChildren<QLineEdit*>())
       QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-    QCOMPARE(Focused(), w->TxtLatDeg);
-    QVERIFY(w->Label8->isEnabled());
-    QVERIFY(!w->Label7->isEnabled());
-    QVERIFY(w->MnuSave->isCheckable());
-    QVERIFY(!w->MnuSave->isChecked());
+    QCOMPARE(Focused(), c.TxtLatDeg);
+    QVERIFY(c.Label8->isEnabled());
+    QVERIFY(!c.Label7->isEnabled());
+    QVERIFY(c.MnuSave->isCheckable());
+    QVERIFY(!c.MnuSave->isChecked());
     // Nothing but the worksheet is created at start.
     QVERIFY(!quorvane::parameters::ExistingParameterWindow());
     QVERIFY(!quorvane::info::ExistingHelpWindow());
@@ -112,11 +116,11 @@ class FrmMainTest : public QObject {
 
   void commentRowIsOutOfSight() {
     const int client_height = w->centralWidget()->height();
-    for (QWidget* control : {static_cast<QWidget*>(w->Label5), static_cast<QWidget*>(w->TxtComments),
-                             static_cast<QWidget*>(w->Command1)})
+    for (QWidget* control : {static_cast<QWidget*>(c.Label5), static_cast<QWidget*>(c.TxtComments),
+                             static_cast<QWidget*>(c.Command1)})
       QVERIFY2(control->geometry().top() >= client_height, qPrintable(control->objectName()));
-    QCOMPARE(w->Command1->text(), QString("&Save Point"));
-    QVERIFY(!w->Command1->isEnabled());
+    QCOMPARE(c.Command1->text(), QString("&Save Point"));
+    QVERIFY(!c.Command1->isEnabled());
   }
 
   void outerHeightBringsTheCommentRowIntoView() {
@@ -126,7 +130,7 @@ class FrmMainTest : public QObject {
     const QPoint place = w->frameGeometry().topLeft();
     w->SetOuterHeightTwips(3500);
     QCOMPARE(w->frameGeometry().height(), quorvane::ui::TwipsToPixels(3500));
-    QVERIFY(w->Command1->geometry().bottom() < w->centralWidget()->height());
+    QVERIFY(c.Command1->geometry().bottom() < w->centralWidget()->height());
     w->SetOuterHeightTwips(3000);
     QCOMPARE(w->frameGeometry().height(), quorvane::ui::TwipsToPixels(3000));
     QCOMPARE(w->width(), TwipsSize(5772, 0).width());
@@ -215,28 +219,28 @@ class FrmMainTest : public QObject {
   }
 
   void captionsAndLines() {
-    QCOMPARE(w->Label9->text(), QString("Quorvane Worksheet"));
-    QCOMPARE(w->Label1->text(), QString("Latitude"));
-    QCOMPARE(w->Label2->text(), QString("Longitude"));
-    QCOMPARE(w->Frame1->title(), QString("Update"));
-    QCOMPARE(w->Label7->text(), QString("XY to Geo"));
-    QCOMPARE(w->Label8->text(), QString("Geo to XY"));
-    QCOMPARE(w->Option1->text(), QString("DMS"));
-    QCOMPARE(w->Option2->text(), QString("DD"));
-    QCOMPARE(w->Label3->text(), QString("X UTM"));
-    QCOMPARE(w->Label4->text(), QString("Y UTM"));
-    QCOMPARE(w->Label5->text(), QString("Comment"));
-    QVERIFY(w->Label9->font().bold());
-    QCOMPARE(w->Label9->font().pointSize(), 12);
-    QCOMPARE(w->Line1->geometry(), QRect(TwipsPoint(3720, 240), TwipsPoint(5760, 240) + QPoint(-1, 1)));
-    QCOMPARE(w->Line2->geometry().topLeft(), TwipsPoint(0, 0));
-    QCOMPARE(w->Line3->geometry().topLeft(), TwipsPoint(120, 1800));
-    QCOMPARE(w->Line3->geometry().right() + 1, TwipsPoint(5640, 0).x());
+    QCOMPARE(c.Label9->text(), QString("Quorvane Worksheet"));
+    QCOMPARE(c.Label1->text(), QString("Latitude"));
+    QCOMPARE(c.Label2->text(), QString("Longitude"));
+    QCOMPARE(c.Frame1->title(), QString("Update"));
+    QCOMPARE(c.Label7->text(), QString("XY to Geo"));
+    QCOMPARE(c.Label8->text(), QString("Geo to XY"));
+    QCOMPARE(c.Option1->text(), QString("DMS"));
+    QCOMPARE(c.Option2->text(), QString("DD"));
+    QCOMPARE(c.Label3->text(), QString("X UTM"));
+    QCOMPARE(c.Label4->text(), QString("Y UTM"));
+    QCOMPARE(c.Label5->text(), QString("Comment"));
+    QVERIFY(c.Label9->font().bold());
+    QCOMPARE(c.Label9->font().pointSize(), 12);
+    QCOMPARE(c.Line1->geometry(), QRect(TwipsPoint(3720, 240), TwipsPoint(5760, 240) + QPoint(-1, 1)));
+    QCOMPARE(c.Line2->geometry().topLeft(), TwipsPoint(0, 0));
+    QCOMPARE(c.Line3->geometry().topLeft(), TwipsPoint(120, 1800));
+    QCOMPARE(c.Line3->geometry().right() + 1, TwipsPoint(5640, 0).x());
   }
 
   void decimalFieldsLieExactlyOverTheirDmsFields() {
-    const QList<QList<QLineEdit*>> axes = {{w->TxtLatDD, w->TxtLatDeg, w->TxtLatSec},
-                                           {w->TxtLonDD, w->TxtLonDeg, w->TxtLonSec}};
+    const QList<QList<QLineEdit*>> axes = {{c.TxtLatDD, c.TxtLatDeg, c.TxtLatSec},
+                                           {c.TxtLonDD, c.TxtLonDeg, c.TxtLonSec}};
     for (const QList<QLineEdit*>& axis : axes) {
       const QRect dd = axis[0]->geometry();
       QCOMPARE(dd.left(), axis[1]->geometry().left());
@@ -247,7 +251,7 @@ class FrmMainTest : public QObject {
   }
 
   void picturesNeverTakeTheFocus() {
-    for (quorvane::ClickablePicture* picture : {w->Image1, w->Image3, w->Image4}) {
+    for (quorvane::worksheet::ClickablePicture* picture : {c.Image1, c.Image3, c.Image4}) {
       QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
       QVERIFY(!picture->HasBorder());
       QVERIFY(!picture->Picture().isNull());
@@ -255,7 +259,7 @@ class FrmMainTest : public QObject {
   }
 
   void globeIsBlueWithGreenLand() {
-    const QImage globe = w->Image1->grab().toImage();
+    const QImage globe = c.Image1->grab().toImage();
     int blue = 0, green = 0;
     for (int y = 0; y < globe.height(); ++y)
       for (int x = 0; x < globe.width(); ++x) {
@@ -270,7 +274,7 @@ class FrmMainTest : public QObject {
 
   void trianglesPointTheirWay() {
     // The middle column of the picture: dark near the apex, grey at the base's far side.
-    for (auto [picture, apex_at_top] : {std::pair{w->Image3, true}, std::pair{w->Image4, false}}) {
+    for (auto [picture, apex_at_top] : {std::pair{c.Image3, true}, std::pair{c.Image4, false}}) {
       const QImage face = picture->Picture().toImage();
       const int mid = face.width() / 2;
       const QColor near_top = face.pixelColor(mid, face.height() * 12 / 32);
@@ -299,7 +303,7 @@ class FrmMainTest : public QObject {
     QFETCH(bool, decimalView);
     QFETCH(QString, start);
     QFETCH(QStringList, reached);
-    if (decimalView) Click(w->Option2);
+    if (decimalView) Click(c.Option2);
     Field(start)->setFocus(Qt::MouseFocusReason);
     for (const QString& name : reached) {
       QTest::keyClick(Focused(), Qt::Key_Tab);
@@ -308,12 +312,12 @@ class FrmMainTest : public QObject {
   }
 
   void tabFromLongitudeSecondsFlipsTheHints() {
-    QTest::mouseClick(w->TxtLonSec, Qt::LeftButton);
-    QVERIFY(w->Label8->isEnabled());
-    QTest::keyClick(w->TxtLonSec, Qt::Key_Tab);
-    QCOMPARE(Focused(), w->TxtX);
-    QVERIFY(w->Label7->isEnabled());
-    QVERIFY(!w->Label8->isEnabled());
+    QTest::mouseClick(c.TxtLonSec, Qt::LeftButton);
+    QVERIFY(c.Label8->isEnabled());
+    QTest::keyClick(c.TxtLonSec, Qt::Key_Tab);
+    QCOMPARE(Focused(), c.TxtX);
+    QVERIFY(c.Label7->isEnabled());
+    QVERIFY(!c.Label8->isEnabled());
   }
 
   void hintsFollowTheFocus_data() {
@@ -337,19 +341,19 @@ class FrmMainTest : public QObject {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(bool, xyToGeoEnabled);
-    if (decimalView) Click(w->Option2);
+    if (decimalView) Click(c.Option2);
     QWidget* first = w->findChild<QWidget*>(from);
     QWidget* second = w->findChild<QWidget*>(to);
     Click(first);
     QCOMPARE(Focused(), first);
     // The comment row lies outside the client area until a file is open.
-    if (second == w->TxtComments)
+    if (second == c.TxtComments)
       second->setFocus(Qt::TabFocusReason);
     else
       Click(second);
     QCOMPARE(Focused(), second);
-    QCOMPARE(w->Label7->isEnabled(), xyToGeoEnabled);
-    QCOMPARE(w->Label8->isEnabled(), !xyToGeoEnabled);
+    QCOMPARE(c.Label7->isEnabled(), xyToGeoEnabled);
+    QCOMPARE(c.Label8->isEnabled(), !xyToGeoEnabled);
   }
 
   // --- The views ------------------------------------------------------------
@@ -376,17 +380,17 @@ class FrmMainTest : public QObject {
     QFETCH(QString, oldLonDD);
     QFETCH(QString, latDD);
     QFETCH(QString, lonDD);
-    w->TxtLatDD->setText(oldLatDD);
-    w->TxtLonDD->setText(oldLonDD);
+    c.TxtLatDD->setText(oldLatDD);
+    c.TxtLonDD->setText(oldLonDD);
     TypeDms(dms);
-    Click(w->Option2);
-    QVERIFY(w->Option2->isChecked());
-    QVERIFY(!w->Option1->isChecked());
-    QVERIFY(w->TxtLatDD->isVisible());
-    QVERIFY(w->TxtLonDD->isVisible());
+    Click(c.Option2);
+    QVERIFY(c.Option2->isChecked());
+    QVERIFY(!c.Option1->isChecked());
+    QVERIFY(c.TxtLatDD->isVisible());
+    QVERIFY(c.TxtLonDD->isVisible());
     for (QLineEdit* field : DmsFields()) QVERIFY(!field->isVisible());
-    QCOMPARE(w->TxtLatDD->text(), latDD);
-    QCOMPARE(w->TxtLonDD->text(), lonDD);
+    QCOMPARE(c.TxtLatDD->text(), latDD);
+    QCOMPARE(c.TxtLonDD->text(), lonDD);
     QCOMPARE(DmsTextsShown(), dms);
     QVERIFY(boxes->texts.isEmpty());
   }
@@ -421,30 +425,30 @@ class FrmMainTest : public QObject {
     QFETCH(QString, latAfter);
     QFETCH(QString, lonAfter);
     TypeDms({"1", "2", "3", "4", "5", "6"});
-    Click(w->Option2);
-    TypeInto(w->TxtLatDD, latDD);
-    TypeInto(w->TxtLonDD, lonDD);
-    Click(w->Option1);
-    QVERIFY(w->Option1->isChecked());
+    Click(c.Option2);
+    TypeInto(c.TxtLatDD, latDD);
+    TypeInto(c.TxtLonDD, lonDD);
+    Click(c.Option1);
+    QVERIFY(c.Option1->isChecked());
     for (QLineEdit* field : DmsFields()) QVERIFY(field->isVisible());
-    QVERIFY(!w->TxtLatDD->isVisible());
-    QVERIFY(!w->TxtLonDD->isVisible());
+    QVERIFY(!c.TxtLatDD->isVisible());
+    QVERIFY(!c.TxtLonDD->isVisible());
     QCOMPARE(DmsTextsShown(), dms);
-    QCOMPARE(w->TxtLatDD->text(), latAfter);
-    QCOMPARE(w->TxtLonDD->text(), lonAfter);
+    QCOMPARE(c.TxtLatDD->text(), latAfter);
+    QCOMPARE(c.TxtLonDD->text(), lonAfter);
     QVERIFY(boxes->texts.isEmpty());
   }
 
   void choosingTheShownViewRepeatsNothing() {
     TypeDms({"10", "20", "30", "", "", ""});
-    w->TxtLatDD->setText("49.5");
-    Click(w->Option1);
+    c.TxtLatDD->setText("49.5");
+    Click(c.Option1);
     QCOMPARE(DmsTextsShown(), (DmsTexts{"10", "20", "30", "", "", ""}));
-    Click(w->Option2);
-    QCOMPARE(w->TxtLatDD->text(), QString("10.341667"));
-    TypeInto(w->TxtLatDD, "1.5");
-    Click(w->Option2);
-    QCOMPARE(w->TxtLatDD->text(), QString("1.5"));
+    Click(c.Option2);
+    QCOMPARE(c.TxtLatDD->text(), QString("10.341667"));
+    TypeInto(c.TxtLatDD, "1.5");
+    Click(c.Option2);
+    QCOMPARE(c.TxtLatDD->text(), QString("1.5"));
   }
 
   // --- Conversions from the keyboard ------------------------------------------
@@ -472,6 +476,16 @@ class FrmMainTest : public QObject {
     QTest::newRow("ctrl_enter_in_dms_field_does_nothing")
         << false << point << QStringList{} << QStringList{"", ""} << "TxtLatSec" << int(Qt::Key_Return)
         << ctrl << QStringList{"", ""} << QStringList{"", ""} << QStringList{};
+    // Only Enter starts a command; Alt+Enter and any other key are typing.
+    QTest::newRow("alt_enter_in_dms_field_does_nothing")
+        << false << point << QStringList{} << QStringList{"", ""} << "TxtLatSec" << int(Qt::Key_Return)
+        << int(Qt::AltModifier) << QStringList{"", ""} << QStringList{"", ""} << QStringList{};
+    QTest::newRow("other_key_in_dms_field_does_nothing")
+        << false << point << QStringList{} << QStringList{"", ""} << "TxtLonDeg" << int(Qt::Key_A)
+        << none << QStringList{"", ""} << QStringList{"", ""} << QStringList{};
+    QTest::newRow("shift_enter_in_dms_field_converts")
+        << false << point << QStringList{} << QStringList{"", ""} << "TxtLatSec" << int(Qt::Key_Return)
+        << int(Qt::ShiftModifier) << QStringList{"49.5", "-115.5"} << on_grid << QStringList{};
     QTest::newRow("ctrl_enter_in_decimal_field_converts")
         << true << DmsTexts{} << QStringList{"49.5", "-115.5"} << QStringList{"", ""} << "TxtLatDD"
         << int(Qt::Key_Return) << ctrl << QStringList{"49.5", "-115.5"} << on_grid << QStringList{};
@@ -503,18 +517,18 @@ class FrmMainTest : public QObject {
     QFETCH(QStringList, gridAfter);
     QFETCH(QStringList, messages);
     if (!dms.isEmpty()) TypeDms(dms);
-    if (decimalView) Click(w->Option2);
+    if (decimalView) Click(c.Option2);
     if (!decimal.isEmpty()) {
-      TypeInto(w->TxtLatDD, decimal[0]);
-      TypeInto(w->TxtLonDD, decimal[1]);
+      TypeInto(c.TxtLatDD, decimal[0]);
+      TypeInto(c.TxtLonDD, decimal[1]);
     }
-    TypeInto(w->TxtX, grid[0]);
-    TypeInto(w->TxtY, grid[1]);
+    TypeInto(c.TxtX, grid[0]);
+    TypeInto(c.TxtY, grid[1]);
     QLineEdit* field = Field(keyIn);
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(QStringList({w->TxtLatDD->text(), w->TxtLonDD->text()}), decimalAfter);
-    QCOMPARE(QStringList({w->TxtX->text(), w->TxtY->text()}), gridAfter);
+    QCOMPARE(QStringList({c.TxtLatDD->text(), c.TxtLonDD->text()}), decimalAfter);
+    QCOMPARE(QStringList({c.TxtX->text(), c.TxtY->text()}), gridAfter);
     QCOMPARE(boxes->texts, messages);
     // The focus stays in the field, also after a message.
     QCOMPARE(Focused(), field);
@@ -522,83 +536,83 @@ class FrmMainTest : public QObject {
 
   void enterInLatitudeUsesTheOldLongitudeText() {
     TypeDms({"-33", "45", "", "-115", "30", ""});
-    QTest::keyClick(w->TxtLonMin, Qt::Key_Return);
-    QCOMPARE(w->TxtLonDD->text(), QString("-115.5"));
-    TypeInto(w->TxtLonDeg, "");
-    TypeInto(w->TxtLatDeg, "49");
-    TypeInto(w->TxtLatMin, "30");
-    QTest::keyClick(w->TxtLatDeg, Qt::Key_Return);
-    QCOMPARE(w->TxtLatDD->text(), QString("49.5"));
-    QCOMPARE(w->TxtLonDD->text(), QString("-115.5"));
-    QCOMPARE(w->TxtX->text(), QString("608612.97"));
-    QCOMPARE(w->TxtY->text(), QString("5483903.05"));
+    QTest::keyClick(c.TxtLonMin, Qt::Key_Return);
+    QCOMPARE(c.TxtLonDD->text(), QString("-115.5"));
+    TypeInto(c.TxtLonDeg, "");
+    TypeInto(c.TxtLatDeg, "49");
+    TypeInto(c.TxtLatMin, "30");
+    QTest::keyClick(c.TxtLatDeg, Qt::Key_Return);
+    QCOMPARE(c.TxtLatDD->text(), QString("49.5"));
+    QCOMPARE(c.TxtLonDD->text(), QString("-115.5"));
+    QCOMPARE(c.TxtX->text(), QString("608612.97"));
+    QCOMPARE(c.TxtY->text(), QString("5483903.05"));
   }
 
   void enterInGridFieldShowsTheDdViewAndSplits() {
     TypeDms({"10", "20", "30", "-117", "7", "30"});
-    TypeInto(w->TxtX, "754741.51");
-    TypeInto(w->TxtY, "-3737641.36");
-    QTest::keyClick(w->TxtY, Qt::Key_Return);
-    QVERIFY(w->Option2->isChecked());
-    QVERIFY(w->TxtLatDD->isVisible());
-    QCOMPARE(w->TxtLatDD->text(), QString("-33.75"));
-    QCOMPARE(w->TxtLonDD->text(), QString("-114.25"));
+    TypeInto(c.TxtX, "754741.51");
+    TypeInto(c.TxtY, "-3737641.36");
+    QTest::keyClick(c.TxtY, Qt::Key_Return);
+    QVERIFY(c.Option2->isChecked());
+    QVERIFY(c.TxtLatDD->isVisible());
+    QCOMPARE(c.TxtLatDD->text(), QString("-33.75"));
+    QCOMPARE(c.TxtLonDD->text(), QString("-114.25"));
     QCOMPARE(DmsTextsShown(), (DmsTexts{"-33", "45", "00.00", "-114", "15", "00.00"}));
-    QCOMPARE(Focused(), w->TxtY);
-    QVERIFY(w->Label7->isEnabled());
+    QCOMPARE(Focused(), c.TxtY);
+    QVERIFY(c.Label7->isEnabled());
   }
 
   // --- The pictures ------------------------------------------------------------
 
   void xyToGeoInTheDmsViewReplacesTheOldPoint() {
     TypeDms({"10", "20", "30", "-117", "7", "30"});
-    TypeInto(w->TxtX, "608612.97");
-    TypeInto(w->TxtY, "5483903.05");
-    Click(w->Image3);
-    QVERIFY(w->Option2->isChecked());
-    QVERIFY(!w->TxtLatDeg->isVisible());
-    QCOMPARE(w->TxtLatDD->text(), QString("49.5"));
-    QCOMPARE(w->TxtLonDD->text(), QString("-115.5"));
+    TypeInto(c.TxtX, "608612.97");
+    TypeInto(c.TxtY, "5483903.05");
+    Click(c.Image3);
+    QVERIFY(c.Option2->isChecked());
+    QVERIFY(!c.TxtLatDeg->isVisible());
+    QCOMPARE(c.TxtLatDD->text(), QString("49.5"));
+    QCOMPARE(c.TxtLonDD->text(), QString("-115.5"));
     QCOMPARE(DmsTextsShown(), (DmsTexts{"49", "30", "00.00", "-115", "30", "00.00"}));
-    QVERIFY(!w->Image3->HasBorder());
+    QVERIFY(!c.Image3->HasBorder());
     QVERIFY(boxes->texts.isEmpty());
   }
 
   void globeThenDmsSplitsThePatternTexts() {
     TypeDms({"1", "2", "3", "4", "5", "6"});
-    TypeInto(w->TxtX, "608612.97");
-    TypeInto(w->TxtY, "5483903.05");
-    Click(w->Image1);
-    QVERIFY(w->Option2->isChecked());
-    QCOMPARE(w->TxtLatDD->text(), QString("49.500000"));
-    QCOMPARE(w->TxtLonDD->text(), QString("-115.500000"));
+    TypeInto(c.TxtX, "608612.97");
+    TypeInto(c.TxtY, "5483903.05");
+    Click(c.Image1);
+    QVERIFY(c.Option2->isChecked());
+    QCOMPARE(c.TxtLatDD->text(), QString("49.500000"));
+    QCOMPARE(c.TxtLonDD->text(), QString("-115.500000"));
     QCOMPARE(DmsTextsShown(), (DmsTexts{"1", "2", "3", "4", "5", "6"}));
-    Click(w->Option1);
+    Click(c.Option1);
     QCOMPARE(DmsTextsShown(), (DmsTexts{"49", "30", "00.00", "-115", "30", "00.00"}));
-    QCOMPARE(w->TxtLatDD->text(), QString("49.5"));
-    QCOMPARE(w->TxtLonDD->text(), QString("-115.5"));
+    QCOMPARE(c.TxtLatDD->text(), QString("49.5"));
+    QCOMPARE(c.TxtLonDD->text(), QString("-115.5"));
   }
 
   void geoToXyConvertsTheDmsFieldsInEitherView() {
     TypeDms({"49", "30", "", "-115", "30", ""});
-    Click(w->Option2);
-    TypeInto(w->TxtLatDD, "1");
-    Click(w->Image4);
-    QCOMPARE(w->TxtLatDD->text(), QString("49.500000"));
-    QCOMPARE(w->TxtLonDD->text(), QString("-115.500000"));
-    QCOMPARE(w->TxtX->text(), QString("608612.97"));
-    QCOMPARE(w->TxtY->text(), QString("5483903.05"));
-    QVERIFY(w->Option2->isChecked());
+    Click(c.Option2);
+    TypeInto(c.TxtLatDD, "1");
+    Click(c.Image4);
+    QCOMPARE(c.TxtLatDD->text(), QString("49.500000"));
+    QCOMPARE(c.TxtLonDD->text(), QString("-115.500000"));
+    QCOMPARE(c.TxtX->text(), QString("608612.97"));
+    QCOMPARE(c.TxtY->text(), QString("5483903.05"));
+    QVERIFY(c.Option2->isChecked());
   }
 
   void pictureBorderIsOnWhileTheWarningIsOpen() {
     TypeDms({"52", "", "", "-121", "", ""});
-    Click(w->Image4);
+    Click(c.Image4);
     QCOMPARE(boxes->texts, QStringList{kWarning});
     QCOMPARE(boxes->borders_while_open, QStringList{"Image4"});
-    QVERIFY(!w->Image4->HasBorder());
-    QCOMPARE(w->TxtX->text(), QString("225442.39"));
-    QCOMPARE(w->TxtY->text(), QString("5768377.71"));
+    QVERIFY(!c.Image4->HasBorder());
+    QCOMPARE(c.TxtX->text(), QString("225442.39"));
+    QCOMPARE(c.TxtY->text(), QString("5768377.71"));
   }
 
   void clickingAPictureMovesNoFocus_data() {
@@ -620,18 +634,18 @@ class FrmMainTest : public QObject {
     QFETCH(QString, focusAfter);
     QFETCH(bool, xyToGeoEnabled);
     if (picture != "Image4" && focusAfter != focus) {
-      TypeInto(w->TxtX, "608612.97");
-      TypeInto(w->TxtY, "5483903.05");
+      TypeInto(c.TxtX, "608612.97");
+      TypeInto(c.TxtY, "5483903.05");
     }
     if (picture == "Image1" && focus == "TxtY") {
-      TypeInto(w->TxtX, "608612.97");
-      TypeInto(w->TxtY, "5483903.05");
+      TypeInto(c.TxtX, "608612.97");
+      TypeInto(c.TxtY, "5483903.05");
     }
     Click(Field(focus));
     Click(w->findChild<QWidget*>(picture));
     QCOMPARE(Focused()->objectName(), focusAfter);
-    QCOMPARE(w->Label7->isEnabled(), xyToGeoEnabled);
-    QCOMPARE(w->Label8->isEnabled(), !xyToGeoEnabled);
+    QCOMPARE(c.Label7->isEnabled(), xyToGeoEnabled);
+    QCOMPARE(c.Label8->isEnabled(), !xyToGeoEnabled);
   }
 
   void roundTripFromTheKeyboard_data() {
@@ -651,20 +665,20 @@ class FrmMainTest : public QObject {
     QFETCH(QStringList, grid);
     QFETCH(QStringList, sixDecimals);
     // Typed field by field with Tab, as a user does.
-    QTest::mouseClick(w->TxtLatDeg, Qt::LeftButton);
+    QTest::mouseClick(c.TxtLatDeg, Qt::LeftButton);
     for (const QString& text : dms) {
       QTest::keyClicks(Focused(), text);
       QTest::keyClick(Focused(), Qt::Key_Tab);
     }
-    QCOMPARE(Focused(), w->TxtX);
-    Click(w->Image4);
-    QCOMPARE(QStringList({w->TxtLatDD->text(), w->TxtLonDD->text()}), sixDecimals);
-    QCOMPARE(QStringList({w->TxtX->text(), w->TxtY->text()}), grid);
-    TypeInto(w->TxtLatDD, "");
-    TypeInto(w->TxtLonDD, "");
-    Click(w->Image1);
-    QCOMPARE(QStringList({w->TxtLatDD->text(), w->TxtLonDD->text()}), sixDecimals);
-    QTest::keyClick(w->TxtX, Qt::Key_Return);
+    QCOMPARE(Focused(), c.TxtX);
+    Click(c.Image4);
+    QCOMPARE(QStringList({c.TxtLatDD->text(), c.TxtLonDD->text()}), sixDecimals);
+    QCOMPARE(QStringList({c.TxtX->text(), c.TxtY->text()}), grid);
+    TypeInto(c.TxtLatDD, "");
+    TypeInto(c.TxtLonDD, "");
+    Click(c.Image1);
+    QCOMPARE(QStringList({c.TxtLatDD->text(), c.TxtLonDD->text()}), sixDecimals);
+    QTest::keyClick(c.TxtX, Qt::Key_Return);
     QCOMPARE(DmsTextsShown(), (DmsTexts{dms[0], dms[1], "00.00", dms[3], dms[4], "00.00"}));
   }
 
@@ -676,21 +690,21 @@ class FrmMainTest : public QObject {
     QCOMPARE(bar[0]->text(), QString("&File"));
     QCOMPARE(bar[1]->text(), QString("&Options"));
     QCOMPARE(bar[2]->text(), QString("Help"));
-    QCOMPARE(w->MnuFile->actions(), (QList<QAction*>{w->MnuSave, w->MnuExit}));
-    QCOMPARE(w->MnuSave->text(), QString("Save Points"));
-    QVERIFY(w->MnuSave->shortcut().isEmpty());
-    QCOMPARE(w->MnuExit->text(), QString("E&xit"));
-    QCOMPARE(w->MnuExit->shortcut(), QKeySequence("Ctrl+Q"));
-    QCOMPARE(w->MnuOps->actions(), QList<QAction*>{w->MnuParm});
-    QCOMPARE(w->MnuParm->text(), QString("P&rojection Parameters"));
-    QCOMPARE(w->MnuParm->shortcut(), QKeySequence("Ctrl+R"));
-    QCOMPARE(w->MnuHelp->actions(), (QList<QAction*>{w->MnuHelpMe, w->MnuAbout}));
-    QCOMPARE(w->MnuHelpMe->text(), QString("Help Me!"));
-    QCOMPARE(w->MnuAbout->text(), QString("About..."));
+    QCOMPARE(c.MnuFile->actions(), (QList<QAction*>{c.MnuSave, c.MnuExit}));
+    QCOMPARE(c.MnuSave->text(), QString("Save Points"));
+    QVERIFY(c.MnuSave->shortcut().isEmpty());
+    QCOMPARE(c.MnuExit->text(), QString("E&xit"));
+    QCOMPARE(c.MnuExit->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(c.MnuOps->actions(), QList<QAction*>{c.MnuParm});
+    QCOMPARE(c.MnuParm->text(), QString("P&rojection Parameters"));
+    QCOMPARE(c.MnuParm->shortcut(), QKeySequence("Ctrl+R"));
+    QCOMPARE(c.MnuHelp->actions(), (QList<QAction*>{c.MnuHelpMe, c.MnuAbout}));
+    QCOMPARE(c.MnuHelpMe->text(), QString("Help Me!"));
+    QCOMPARE(c.MnuAbout->text(), QString("About..."));
   }
 
   void ctrlRShowsAndRestoresTheParametersWindow() {
-    QTest::keyClick(w->TxtLatDeg, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(c.TxtLatDeg, Qt::Key_R, Qt::ControlModifier);
     FrmParm* parameters = quorvane::parameters::ExistingParameterWindow();
     QVERIFY(parameters);
     QVERIFY(parameters->isVisible());
@@ -705,28 +719,28 @@ class FrmMainTest : public QObject {
   }
 
   void optionsMenuByAccessKeys() {
-    QTest::keyClick(w->TxtLatDeg, Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(w->MnuOps->isVisible());
-    QTest::keyClick(w->MnuOps, Qt::Key_R);
+    QTest::keyClick(c.TxtLatDeg, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(c.MnuOps->isVisible());
+    QTest::keyClick(c.MnuOps, Qt::Key_R);
     QTRY_VERIFY(quorvane::parameters::ExistingParameterWindow() && quorvane::parameters::ExistingParameterWindow()->isVisible());
   }
 
   void helpMenuShowsHelpAndCredits() {
-    w->MnuHelpMe->trigger();
+    c.MnuHelpMe->trigger();
     QVERIFY(quorvane::info::ExistingHelpWindow() && quorvane::info::ExistingHelpWindow()->isVisible());
-    w->MnuAbout->trigger();
+    c.MnuAbout->trigger();
     QVERIFY(quorvane::info::ExistingCreditsWindow() && quorvane::info::ExistingCreditsWindow()->isVisible());
     // Modeless: the worksheet still takes typing.
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    TypeInto(w->TxtLatDeg, "12");
-    QCOMPARE(w->TxtLatDeg->text(), QString("12"));
+    TypeInto(c.TxtLatDeg, "12");
+    QCOMPARE(c.TxtLatDeg->text(), QString("12"));
   }
 
   void firstConversionCreatesTheParametersWindowHidden() {
     TypeDms({"49", "30", "", "-115", "30", ""});
     QVERIFY(!quorvane::parameters::ExistingParameterWindow());
-    QTest::keyClick(w->TxtLonMin, Qt::Key_Return);
+    QTest::keyClick(c.TxtLonMin, Qt::Key_Return);
     QVERIFY(quorvane::parameters::ExistingParameterWindow());
     QVERIFY(!quorvane::parameters::ExistingParameterWindow()->isVisible());
   }
@@ -736,10 +750,10 @@ class FrmMainTest : public QObject {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     TypeDms({"-41", "15", "", "-178", "30", ""});
-    QTest::keyClick(w->TxtLatMin, Qt::Key_Return);
+    QTest::keyClick(c.TxtLatMin, Qt::Key_Return);
     QCOMPARE(boxes->texts, QStringList{kWarning});
-    QCOMPARE(w->TxtX->text(), QString("877084.61"));
-    QCOMPARE(w->TxtY->text(), QString("-4576072.13"));
+    QCOMPARE(c.TxtX->text(), QString("877084.61"));
+    QCOMPARE(c.TxtY->text(), QString("-4576072.13"));
   }
 
   // --- Ending -------------------------------------------------------------------
@@ -756,16 +770,16 @@ class FrmMainTest : public QObject {
     QSignalSpy closing(w, &FrmMain::closingOpenFiles);
     // A parameters window created hidden by a conversion, and a help window.
     TypeDms({"49", "30", "", "-115", "30", ""});
-    QTest::keyClick(w->TxtLonMin, Qt::Key_Return);
-    w->MnuHelpMe->trigger();
+    QTest::keyClick(c.TxtLonMin, Qt::Key_Return);
+    c.MnuHelpMe->trigger();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     if (how == "ctrl_q") {
       QTest::keyClick(Focused(), Qt::Key_Q, Qt::ControlModifier);
     } else if (how == "alt_f_x") {
       QTest::keyClick(Focused(), Qt::Key_F, Qt::AltModifier);
-      QTRY_VERIFY(w->MnuFile->isVisible());
-      QTest::keyClick(w->MnuFile, Qt::Key_X);
+      QTRY_VERIFY(c.MnuFile->isVisible());
+      QTest::keyClick(c.MnuFile, Qt::Key_X);
     } else {
       w->close();
     }

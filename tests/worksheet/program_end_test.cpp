@@ -8,7 +8,10 @@
 #include <QTimer>
 
 #include "frm_main.hpp"
+#include "worksheet_controls.hpp"
 #include "worksheet_test_support.hpp"
+
+using quorvane::worksheet::FrmMain;
 
 class ProgramEndTest : public QObject {
   Q_OBJECT
@@ -36,7 +39,8 @@ class ProgramEndTest : public QObject {
  private slots:
   void exitEndsTheProgram() {
     const int code = RunAndEnd([](FrmMain& worksheet) {
-      QTest::keyClick(worksheet.TxtLatDeg, Qt::Key_Q, Qt::ControlModifier);
+      QTest::keyClick(quorvane::testing::WorksheetControls(worksheet).TxtLatDeg, Qt::Key_Q,
+                      Qt::ControlModifier);
     });
     QCOMPARE(code, 0);
     QVERIFY(ended_with_parameters_gone);

@@ -7,12 +7,12 @@
 
 #include "fake_worksheet.hpp"
 
-namespace quorvane {
+namespace quorvane::worksheet {
 namespace {
 
 using testing::FakeWorksheet;
 using testing::MessagesIntoEvents;
-using F = CoordinateField;
+using F = WorksheetField;
 using Events = std::vector<std::string>;
 
 TEST(SelectDecimalView, ShowsTheViewThenLongitudeBeforeLatitude) {
@@ -50,4 +50,4 @@ TEST(SelectDmsView, SplitsLatitudeThenLongitudeAndSkipsAnAxisWithoutANumber) {
 }
 
 }  // namespace
-}  // namespace quorvane
+}  // namespace quorvane::worksheet

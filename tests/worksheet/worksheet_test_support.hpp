@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "clickable_picture.hpp"
-#include "frm_main.hpp"
 #include "frm_about.hpp"
 #include "frm_help.hpp"
 #include "frm_parm.hpp"
@@ -20,6 +19,7 @@
 #include "messages.hpp"
 #include "parameter_window.hpp"
 #include "window_test_support.hpp"
+#include "worksheet_controls.hpp"
 
 namespace quorvane::testing {
 
@@ -27,7 +27,7 @@ namespace quorvane::testing {
 // of Image1, Image3 and Image4 showed a border while it was open.
 class BoxRecorder : public MessageSink {
  public:
-  explicit BoxRecorder(const FrmMain* worksheet = nullptr) : worksheet_(worksheet) {}
+  explicit BoxRecorder(const WorksheetControls* worksheet = nullptr) : worksheet_(worksheet) {}
   void Notify(std::string_view text) override {
     texts.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     QString borders;
@@ -51,7 +51,7 @@ class BoxRecorder : public MessageSink {
   QStringList borders_while_open;
 
  private:
-  const FrmMain* worksheet_;
+  const WorksheetControls* worksheet_;
 };
 
 // Clicks into the field (which gives it the focus), selects what it holds

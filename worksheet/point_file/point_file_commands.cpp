@@ -29,8 +29,8 @@ void ClosePointFile(PointFileSession& session, PointFileWindow& window, MessageS
   session.Close(messages);
 }
 
-void FillIfEmpty(PointFields& fields, PointField field, const char* filler) {
-  if (fields.PointFieldText(field).empty()) fields.SetPointFieldText(field, filler);
+void FillIfEmpty(WorksheetFields& fields, WorksheetField field, const char* filler) {
+  if (fields.Text(field).empty()) fields.SetText(field, filler);
 }
 
 }  // namespace
@@ -44,26 +44,26 @@ void ToggleSavePoints(PointFileSession& session, PointFileWindow& window,
     OpenPointFile(session, window, messages, parameters);
 }
 
-void SavePoint(PointFileSession& session, PointFields& fields, PointFileWindow& window,
+void SavePoint(PointFileSession& session, WorksheetFields& fields, PointFileWindow& window,
                MessageSink& messages) {
   if (!session.IsOpen()) return;
-  FillIfEmpty(fields, PointField::LatMin, "00");
-  FillIfEmpty(fields, PointField::LatSec, "00.00");
-  FillIfEmpty(fields, PointField::LonMin, "00");
-  FillIfEmpty(fields, PointField::LonSec, "00.00");
+  FillIfEmpty(fields, WorksheetField::LatMin, "00");
+  FillIfEmpty(fields, WorksheetField::LatSec, "00.00");
+  FillIfEmpty(fields, WorksheetField::LonMin, "00");
+  FillIfEmpty(fields, WorksheetField::LonSec, "00.00");
 
   PointRecordTexts texts;
-  texts.lat_deg = fields.PointFieldText(PointField::LatDeg);
-  texts.lat_min = fields.PointFieldText(PointField::LatMin);
-  texts.lat_sec = fields.PointFieldText(PointField::LatSec);
-  texts.lon_deg = fields.PointFieldText(PointField::LonDeg);
-  texts.lon_min = fields.PointFieldText(PointField::LonMin);
-  texts.lon_sec = fields.PointFieldText(PointField::LonSec);
-  texts.lat_dd = fields.PointFieldText(PointField::LatDD);
-  texts.lon_dd = fields.PointFieldText(PointField::LonDD);
-  texts.x = fields.PointFieldText(PointField::X);
-  texts.y = fields.PointFieldText(PointField::Y);
-  texts.comment = fields.PointFieldText(PointField::Comments);
+  texts.lat_deg = fields.Text(WorksheetField::LatDeg);
+  texts.lat_min = fields.Text(WorksheetField::LatMin);
+  texts.lat_sec = fields.Text(WorksheetField::LatSec);
+  texts.lon_deg = fields.Text(WorksheetField::LonDeg);
+  texts.lon_min = fields.Text(WorksheetField::LonMin);
+  texts.lon_sec = fields.Text(WorksheetField::LonSec);
+  texts.lat_dd = fields.Text(WorksheetField::LatDD);
+  texts.lon_dd = fields.Text(WorksheetField::LonDD);
+  texts.x = fields.Text(WorksheetField::X);
+  texts.y = fields.Text(WorksheetField::Y);
+  texts.comment = fields.Text(WorksheetField::Comments);
 
   session.Save(texts, messages);
   if (!session.IsOpen()) window.ShowPointFileOpen(false);

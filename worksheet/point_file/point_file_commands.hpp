@@ -1,8 +1,8 @@
 #pragma once
-// The worksheet's two point-file commands, over small views of the window:
-// "Save Points" (MnuSave), which opens or closes the point file, and
-// "&Save Point" (Command1), which adds one record line. The window only
-// forwards its events here and shows the state it is given.
+// The worksheet's two point-file commands, over the worksheet's fields and a
+// small view of the window: "Save Points" (MnuSave), which opens or closes
+// the point file, and "&Save Point" (Command1), which adds one record line.
+// The window only forwards its events here and shows the state it is given.
 
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "messages.hpp"
 #include "point_file_session.hpp"
 #include "projection_parameters.hpp"
+#include "worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
 
@@ -33,19 +34,6 @@ class PointFileWindow {
   virtual void ShowPointFileOpen(bool open) = 0;
 };
 
-// The worksheet fields that "&Save Point" reads, in the order of the line.
-enum class PointField {
-  LatDeg, LatMin, LatSec, LonDeg, LonMin, LonSec, LatDD, LonDD, X, Y, Comments,
-};
-
-// Read and written as the window's field texts (UTF-8), afresh at each call.
-class PointFields {
- public:
-  virtual ~PointFields() = default;
-  virtual std::string PointFieldText(PointField field) const = 0;
-  virtual void SetPointFieldText(PointField field, const std::string& text) = 0;
-};
-
 // The click handler of MnuSave. With no file open: shows the open state,
 // asks for a name with kFileNamePrompt, then takes the parameters (the first
 // time they are needed, so that a parameters window created for them comes
@@ -62,10 +50,10 @@ void ToggleSavePoints(PointFileSession& session, PointFileWindow& window,
 // The click handler of "&Save Point". With no file open it does nothing at
 // all. Otherwise it sets each of TxtLatMin, TxtLatSec, TxtLonMin, TxtLonSec
 // that is exactly empty to "00" (minutes) or "00.00" (seconds), in that
-// order, on the worksheet, then writes the record line of the eleven texts;
-// no field is cleared. Should a failed write leave the file closed, the
+// order, on the worksheet, then writes the record line of the ten coordinate
+// texts and the comment, read as UTF-8; no field is cleared. Should a failed write leave the file closed, the
 // window is shown closed.
-void SavePoint(PointFileSession& session, PointFields& fields, PointFileWindow& window,
+void SavePoint(PointFileSession& session, WorksheetFields& fields, PointFileWindow& window,
                MessageSink& messages);
 
 }  // namespace quorvane::worksheet

@@ -33,13 +33,16 @@ struct Recorder : PointFileWindow {
   std::vector<std::string> events;
 };
 
-struct FakeFields : PointFields {
-  std::string PointFieldText(PointField field) const override { return texts.at(field); }
-  void SetPointFieldText(PointField field, const std::string& text) override {
+// The worksheet's fields; any change to the worksheet counts as a write.
+struct FakeFields : WorksheetFields {
+  std::string Text(WorksheetField field) const override { return texts.at(field); }
+  void SetText(WorksheetField field, const std::string& text) override {
     texts[field] = text;
     ++writes;
   }
-  std::map<PointField, std::string> texts;
+  void ShowView(GeographicView) override { ++writes; }
+  void SetPictureBorder(PictureButton, bool) override { ++writes; }
+  std::map<WorksheetField, std::string> texts;
   int writes = 0;
 };
 
@@ -47,12 +50,12 @@ struct FakeFields : PointFields {
 // seconds still empty.
 FakeFields WorkedExampleFields() {
   FakeFields f;
-  f.texts = {{PointField::LatDeg, "49"},      {PointField::LatMin, "5"},
-             {PointField::LatSec, "7.5"},     {PointField::LonDeg, "-117"},
-             {PointField::LonMin, ""},        {PointField::LonSec, ""},
-             {PointField::LatDD, "49.0854166666667"},
-             {PointField::LonDD, "-117"},     {PointField::X, "500000.00"},
-             {PointField::Y, "5436732.21"},   {PointField::Comments, "Fence corner"}};
+  f.texts = {{WorksheetField::LatDeg, "49"},      {WorksheetField::LatMin, "5"},
+             {WorksheetField::LatSec, "7.5"},     {WorksheetField::LonDeg, "-117"},
+             {WorksheetField::LonMin, ""},        {WorksheetField::LonSec, ""},
+             {WorksheetField::LatDD, "49.0854166666667"},
+             {WorksheetField::LonDD, "-117"},     {WorksheetField::X, "500000.00"},
+             {WorksheetField::Y, "5436732.21"},   {WorksheetField::Comments, "Fence corner"}};
   return f;
 }
 
@@ -151,23 +154,23 @@ TEST_F(PointFileCommandsTest, SavePointFillsEmptyMinutesAndSecondsOnTheWorksheet
   ClickSavePoint();
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
   FakeFields expected = WorkedExampleFields();
-  expected.texts[PointField::LonMin] = "00";
-  expected.texts[PointField::LonSec] = "00.00";
+  expected.texts[WorksheetField::LonMin] = "00";
+  expected.texts[WorksheetField::LonSec] = "00.00";
   EXPECT_EQ(fields_.texts, expected.texts);
   EXPECT_EQ(fields_.writes, 2);  // the comment is not cleared, nothing else changes
 }
 
 TEST_F(PointFileCommandsTest, SavePointFillsOnlyExactlyEmptyFields) {
-  fields_.texts[PointField::LatMin] = "";
-  fields_.texts[PointField::LatSec] = "";
-  fields_.texts[PointField::LonMin] = " ";
-  fields_.texts[PointField::LonSec] = "12";
+  fields_.texts[WorksheetField::LatMin] = "";
+  fields_.texts[WorksheetField::LatSec] = "";
+  fields_.texts[WorksheetField::LonMin] = " ";
+  fields_.texts[WorksheetField::LonSec] = "12";
   OpenWithName(Name());
   ClickSavePoint();
-  EXPECT_EQ(fields_.texts[PointField::LatMin], "00");
-  EXPECT_EQ(fields_.texts[PointField::LatSec], "00.00");
-  EXPECT_EQ(fields_.texts[PointField::LonMin], " ");
-  EXPECT_EQ(fields_.texts[PointField::LonSec], "12");
+  EXPECT_EQ(fields_.texts[WorksheetField::LatMin], "00");
+  EXPECT_EQ(fields_.texts[WorksheetField::LatSec], "00.00");
+  EXPECT_EQ(fields_.texts[WorksheetField::LonMin], " ");
+  EXPECT_EQ(fields_.texts[WorksheetField::LonSec], "12");
   EXPECT_EQ(FileBytes(Path()),
             kDefaultHeaderBytes +
                 "49\xB0" "00'00.00\" -117\xB0 '12.00\" 49.085417\xB0-117.000000\xB0"
@@ -183,7 +186,7 @@ TEST_F(PointFileCommandsTest, SavePointWithNoFileOpenDoesNothingAtAll) {
 }
 
 TEST_F(PointFileCommandsTest, ACommentOutsideTheCodePageIsSavedWithQuestionMarksAndTold) {
-  fields_.texts[PointField::Comments] = "Gate \u00E9 \u20AC \u03A9";
+  fields_.texts[WorksheetField::Comments] = "Gate \u00E9 \u20AC \u03A9";
   OpenWithName(Name());
   ClickSavePoint();
   QByteArray line = kWorkedExampleBytes;
@@ -216,7 +219,7 @@ TEST_F(PointFileCommandsTest, AnsweringYesClosesAndReopeningTheNameStartsAFreshF
   EXPECT_EQ(window_.events, (Events{"open", "parameters", "closed"}));
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
 
-  fields_.texts[PointField::Comments] = "second file";
+  fields_.texts[WorksheetField::Comments] = "second file";
   OpenWithName(Name());
   ClickSavePoint();
   QByteArray line = kWorkedExampleBytes;

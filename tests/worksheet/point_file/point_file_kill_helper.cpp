@@ -13,6 +13,9 @@
 #include "core_fakes.hpp"
 #include "frm_main.hpp"
 #include "message_boxes.hpp"
+#include "worksheet_controls.hpp"
+
+using quorvane::worksheet::FrmMain;
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,18 +28,19 @@ int main(int argc, char** argv) {
 
   FrmMain worksheet;
   worksheet.show();
-  worksheet.MnuSave->trigger();
-  if (!worksheet.MnuSave->isChecked()) return 1;
-  worksheet.TxtLatDeg->setText("49");
-  worksheet.TxtLatMin->setText("5");
-  worksheet.TxtLatSec->setText("7.5");
-  worksheet.TxtLonDeg->setText("-117");
-  worksheet.TxtLatDD->setText("49.0854166666667");
-  worksheet.TxtLonDD->setText("-117");
-  worksheet.TxtX->setText("500000.00");
-  worksheet.TxtY->setText("5436732.21");
-  worksheet.TxtComments->setText("Fence corner");
-  worksheet.Command1->click();
+  const quorvane::testing::WorksheetControls c(worksheet);
+  c.MnuSave->trigger();
+  if (!c.MnuSave->isChecked()) return 1;
+  c.TxtLatDeg->setText("49");
+  c.TxtLatMin->setText("5");
+  c.TxtLatSec->setText("7.5");
+  c.TxtLonDeg->setText("-117");
+  c.TxtLatDD->setText("49.0854166666667");
+  c.TxtLonDD->setText("-117");
+  c.TxtX->setText("500000.00");
+  c.TxtY->setText("5436732.21");
+  c.TxtComments->setText("Fence corner");
+  c.Command1->click();
 
   std::puts(boxes.shown.size() == 1 ? "saved" : "unexpected message");
   std::fflush(stdout);
