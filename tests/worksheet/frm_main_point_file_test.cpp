@@ -191,8 +191,8 @@ class FrmMainPointFileTest : public QObject {
     const QString path = dir.filePath("points.txt");
     OpenFile(path);
     TypeFenceCorner();
-    w->TxtComments->clear();
-    w->TxtComments->insert(QString("Fence corner\r\nGHOST LINE 12 34"));
+    c.TxtComments->clear();
+    c.TxtComments->insert(QString("Fence corner\r\nGHOST LINE 12 34"));
     PressSavePoint();
     QByteArray line = kFenceCorner;
     line.replace("Fence corner", "Fence corner  GHOST LINE 12 34");
