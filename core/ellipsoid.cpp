@@ -29,8 +29,4 @@ ArcCoefficients MakeArcCoefficients(const EllipsoidTerms& t) {
   return m;
 }
 
-double MeridionalArc(double phi, double a, const EllipsoidTerms& terms) {
-  return MeridionalArc(phi, a, MakeArcCoefficients(terms));
-}
-
 }  // namespace quorvane

@@ -30,13 +30,9 @@ struct ArcCoefficients {
 ArcCoefficients MakeArcCoefficients(const EllipsoidTerms& terms);
 
 // Distance along the meridian from the equator to latitude phi (radians), in
-// metres: a (m1 phi - m2 sin 2phi + m3 sin 4phi - m4 sin 6phi). Odd in phi,
-// 0 at the equator; any phi is accepted.
-double MeridionalArc(double phi, double a, const EllipsoidTerms& terms);
-
-// The same arc from coefficients formed once per spheroid, for callers that
-// evaluate it at many latitudes; equal to the form above to the last bit
-// when `arc` is MakeArcCoefficients(terms). Evaluated left to right as
+// metres: a (m1 phi - m2 sin 2phi + m3 sin 4phi - m4 sin 6phi), from the
+// coefficients `m` formed once per spheroid by MakeArcCoefficients. Odd in
+// phi, 0 at the equator; any phi is accepted. Evaluated left to right as
 // written, like every series here. Inline so that a series calling it for
 // every point saves the call and can overlap the three sines with the rest
 // of its work; a caller compiles it, so it must do so without floating-point

@@ -6,7 +6,7 @@
 
 namespace quorvane {
 
-// TxtX and TxtY.
+// The grid coordinates: easting X and northing Y.
 class GridFieldSink {
  public:
   virtual ~GridFieldSink() = default;
@@ -14,7 +14,7 @@ class GridFieldSink {
   virtual void SetGridY(const std::string& text) = 0;
 };
 
-// TxtLatDD and TxtLonDD.
+// The latitude and longitude in decimal degrees.
 class GeographicFieldSink {
  public:
   virtual ~GeographicFieldSink() = default;

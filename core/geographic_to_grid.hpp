@@ -1,6 +1,6 @@
 #pragma once
 // The forward conversion: latitude and longitude texts in decimal degrees to
-// the grid texts of TxtX and TxtY.
+// the grid texts X and Y.
 
 #include <string_view>
 

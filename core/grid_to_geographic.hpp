@@ -1,6 +1,6 @@
 #pragma once
-// The inverse conversion: the grid texts of TxtX and TxtY to the
-// decimal-degree texts of TxtLatDD and TxtLonDD.
+// The inverse conversion: the grid texts X and Y to the decimal-degree texts
+// of the latitude and the longitude.
 
 #include <string_view>
 

@@ -41,13 +41,14 @@ GridOffset ForwardSeries(const TmSetup& s, double latitude_degrees, double dlon_
   if (std::fabs(latitude_degrees) == 90)
     return {0.0, s.k0 * (MeridionalArc(phi, s.a, s.arc) - s.M0)};
 
-  // The libm calls come before the arithmetic: first sin phi and cos phi in
-  // one sincos call (glibc's; the same values as std::sin and std::cos),
+  // The libm calls come before the arithmetic: first sin phi and cos phi,
   // because the longest chains of divisions below wait on them, then the
   // arc's three sines, which those chains can overlap. The setup's values
   // are read after the calls, so that they need not be kept across them.
-  double sin_phi, cos_phi;
-  sincos(phi, &sin_phi, &cos_phi);
+  // GCC joins the sine and cosine of one argument into a single call of
+  // glibc's sincos, which gives the same values.
+  const double sin_phi = std::sin(phi);
+  const double cos_phi = std::cos(phi);
   const double M = MeridionalArc(phi, s.a, s.arc);
 
   const double k0 = s.k0;
@@ -88,10 +89,11 @@ GeographicPoint InverseSeries(const TmSetup& s, double x, double y,
   if (std::fabs(phi1_degrees) >= 90)
     return {90 * (phi1_degrees / std::fabs(phi1_degrees)), central_meridian_degrees};
 
-  // As in the forward series: one sincos call, tan phi1 as their quotient,
-  // the setup's values read after the calls.
-  double sin_phi1, cos_phi1;
-  sincos(phi1, &sin_phi1, &cos_phi1);
+  // As in the forward series: sine and cosine first (one sincos call once
+  // compiled), tan phi1 as their quotient, the setup's values read after the
+  // calls.
+  const double sin_phi1 = std::sin(phi1);
+  const double cos_phi1 = std::cos(phi1);
   const double a = s.a;
   const double k0 = s.k0;
   const double e2 = s.terms.e2;

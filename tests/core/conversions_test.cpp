@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,8 +29,11 @@ using Texts = std::vector<std::string>;
 // The settings a row changes from the defaults.
 struct Settings {
   bool feet = false;
-  std::map<Setting, std::string> texts;
+  std::vector<std::pair<Setting, std::string>> texts;
 };
+
+Settings Feet() { return {true, {}}; }
+Settings With(Setting setting, std::string text) { return {false, {{setting, std::move(text)}}}; }
 
 FakeParameters ParametersWith(const Settings& settings) {
   FakeParameters parameters;
@@ -91,17 +94,17 @@ const Point kPoints[] = {
     {"round_trip_no_integer", {}, ".250000", "-116.750000", false, nullptr, nullptr, ".250000",
      "-116.750000"},
     // Other settings. Feet convert the series' metres, not the false origin.
-    {"feet", {.feet = true}, "49.5", "-115.5", false, "856341.05", "17991771.91", "49.500000",
+    {"feet", Feet(), "49.5", "-115.5", false, "856341.05", "17991771.91", "49.500000",
      "-115.500000"},
     // The longitude difference is brought toward (-180, 180] once.
-    {"cm_177", {.texts = {{Setting::CentralMeridian, "177"}}}, "-41.25", "-178.5", true,
+    {"cm_177", With(Setting::CentralMeridian, "177"), "-41.25", "-178.5", true,
      "877084.61", "-4576072.13", "-41.250000", "-178.500000"},
     // The forward reads the false origin leniently: empty or text is 0.
     {"false_origin_as_zero",
-     {.texts = {{Setting::FalseEasting, ""}, {Setting::FalseNorthing, "north"}}}, "49", "-117",
+     {false, {{Setting::FalseEasting, ""}, {Setting::FalseNorthing, "north"}}}, "49", "-117",
      false, "000000.00", "5427236.77", nullptr, nullptr},
     // The inverse reads the base parallel leniently.
-    {"blank_base_parallel", {.texts = {{Setting::BaseParallel, ""}}}, nullptr, nullptr, false,
+    {"blank_base_parallel", With(Setting::BaseParallel, ""), nullptr, nullptr, false,
      "608612.97", "5483903.05", "49.500000", "-115.500000"},
 };
 
@@ -222,23 +225,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"latitude_blanks", "  ", "-117", {}, "The Latitude \"  \" is not a number."},
         // Far from the central meridian: still only one box, the refusal.
         Refusal{"far_point_bad_latitude", "4x", "10", {}, "The Latitude \"4x\" is not a number."},
-        Refusal{"zero_semi_major", "49", "-117", {.texts = {{Setting::SemiMajorAxis, "0"}}},
+        Refusal{"zero_semi_major", "49", "-117", With(Setting::SemiMajorAxis, "0"),
                 "The Semi-Major Axis \"0\" in the projection parameters reads as 0, which makes "
                 "this conversion impossible."},
-        Refusal{"empty_semi_major", "49", "-117", {.texts = {{Setting::SemiMajorAxis, ""}}},
+        Refusal{"empty_semi_major", "49", "-117", With(Setting::SemiMajorAxis, ""),
                 "The Semi-Major Axis in the projection parameters is empty, which reads as 0 "
                 "and makes this conversion impossible."},
         Refusal{"zero_semi_minor_far_point", "49", "10",
-                {.texts = {{Setting::SemiMinorAxis, "0.0"}}},
+                With(Setting::SemiMinorAxis, "0.0"),
                 "The Semi-Minor Axis \"0.0\" in the projection parameters reads as 0, which "
                 "makes this conversion impossible."},
         Refusal{"setting_beyond_double", "49", "-117",
-                {.texts = {{Setting::FalseEasting, kHuge}}},
+                With(Setting::FalseEasting, kHuge),
                 "The False Easting \"" + kHuge +
                     "\" in the projection parameters is too large to compute with."},
         // x = k0 N A overflows: finite settings, no finite result.
         Refusal{"no_finite_result", "49", "-100",
-                {.texts = {{Setting::ScaleFactor, "1" + std::string(305, '0')}}},
+                With(Setting::ScaleFactor, "1" + std::string(305, '0')),
                 "This point cannot be converted: with these values and projection parameters "
                 "the projection gives no finite result."}),
     [](const auto& info) { return info.param.name; });
@@ -260,27 +263,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"x_letters", "5000x", "0", {}, "The X \"5000x\" is not a number."},
         Refusal{"y_comma", "500000", "5,4", {}, "The Y \"5,4\" is not a number."},
-        Refusal{"empty_false_easting", "500000", "0", {.texts = {{Setting::FalseEasting, ""}}},
+        Refusal{"empty_false_easting", "500000", "0", With(Setting::FalseEasting, ""),
                 "The False Easting in the projection parameters is empty."},
         Refusal{"false_northing_letters", "500000", "0",
-                {.texts = {{Setting::FalseNorthing, "n/a"}}},
+                With(Setting::FalseNorthing, "n/a"),
                 "The False Northing \"n/a\" in the projection parameters is not a number."},
-        Refusal{"zero_scale", "500000", "0", {.texts = {{Setting::ScaleFactor, "0"}}},
+        Refusal{"zero_scale", "500000", "0", With(Setting::ScaleFactor, "0"),
                 "The Scale Factor \"0\" in the projection parameters reads as 0, which makes "
                 "this conversion impossible."},
-        Refusal{"scale_letters", "500000", "0", {.texts = {{Setting::ScaleFactor, "0.9996k"}}},
+        Refusal{"scale_letters", "500000", "0", With(Setting::ScaleFactor, "0.9996k"),
                 "The Scale Factor \"0.9996k\" in the projection parameters is not a number."},
         Refusal{"empty_central_meridian", "500000", "0",
-                {.texts = {{Setting::CentralMeridian, ""}}},
+                With(Setting::CentralMeridian, ""),
                 "The Central Meridian in the projection parameters is empty."},
         Refusal{"semi_major_trailing_text", "500000", "0",
-                {.texts = {{Setting::SemiMajorAxis, "6378206.4 m"}}},
+                With(Setting::SemiMajorAxis, "6378206.4 m"),
                 "The Semi-Major Axis \"6378206.4 m\" in the projection parameters is not a "
                 "number."},
-        Refusal{"zero_semi_major", "500000", "0", {.texts = {{Setting::SemiMajorAxis, "0"}}},
+        Refusal{"zero_semi_major", "500000", "0", With(Setting::SemiMajorAxis, "0"),
                 "The Semi-Major Axis \"0\" in the projection parameters reads as 0, which makes "
                 "this conversion impossible."},
-        Refusal{"empty_semi_minor", "500000", "0", {.texts = {{Setting::SemiMinorAxis, ""}}},
+        Refusal{"empty_semi_minor", "500000", "0", With(Setting::SemiMinorAxis, ""),
                 "The Semi-Minor Axis in the projection parameters is empty, which reads as 0 "
                 "and makes this conversion impossible."}),
     [](const auto& info) { return info.param.name; });

@@ -42,7 +42,8 @@ class Arc : public ::testing::TestWithParam<ArcCase> {};
 
 TEST_P(Arc, PublishedValue) {
   const ArcCase& c = GetParam();
-  const double M = MeridionalArc(DegToRad(c.latitude), c.a, MakeEllipsoidTerms(c.a, c.b));
+  const ArcCoefficients m = MakeArcCoefficients(MakeEllipsoidTerms(c.a, c.b));
+  const double M = MeridionalArc(DegToRad(c.latitude), c.a, m);
   EXPECT_NEAR(M, c.arc, 5e-5);
 }
 
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Arc, ZeroAtTheEquator) {
-  EXPECT_EQ(MeridionalArc(0, 6378206.4, MakeEllipsoidTerms(6378206.4, 6356583.8)), 0.0);
+  const ArcCoefficients m = MakeArcCoefficients(MakeEllipsoidTerms(6378206.4, 6356583.8));
+  EXPECT_EQ(MeridionalArc(0, 6378206.4, m), 0.0);
 }
 
 TEST(Arc, SphereIsRadiusTimesLatitude) {
@@ -66,14 +68,14 @@ TEST(Arc, SphereIsRadiusTimesLatitude) {
   const ArcCoefficients m = MakeArcCoefficients(t);
   EXPECT_EQ(m.m1, 1.0);
   EXPECT_EQ(m.m2, 0.0);
-  EXPECT_EQ(MeridionalArc(0.7, 6371000, t), 6371000 * 0.7);
+  EXPECT_EQ(MeridionalArc(0.7, 6371000, m), 6371000 * 0.7);
 }
 
 TEST(Ellipsoid, PolarAxisLongerThanEquatorial) {
   // b > a is accepted and gives a negative e2, computed like any other value.
   const EllipsoidTerms t = MakeEllipsoidTerms(6356583.8, 6378206.4);
   EXPECT_LT(t.e2, 0);
-  EXPECT_TRUE(std::isfinite(MeridionalArc(1.0, 6356583.8, t)));
+  EXPECT_TRUE(std::isfinite(MeridionalArc(1.0, 6356583.8, MakeArcCoefficients(t))));
 }
 
 }  // namespace
