@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include "qt_text.hpp"
@@ -16,13 +17,13 @@ class ModalBoxes : public MessageSink {
  public:
   void Notify(std::string_view text) override {
     QMessageBox box(QMessageBox::NoIcon, Caption(), ToQString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    Owner());
     box.exec();
   }
 
   bool AskYesNo(std::string_view text, DefaultAnswer default_answer) override {
     QMessageBox box(QMessageBox::Question, Caption(), ToQString(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                    QMessageBox::Yes | QMessageBox::No, Owner());
     box.setDefaultButton(default_answer == DefaultAnswer::Yes ? QMessageBox::Yes
                                                               : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -30,7 +31,7 @@ class ModalBoxes : public MessageSink {
 
   std::optional<std::string> PromptLine(std::string_view text) override {
     // Asked for as text and read by the caller: no locale-dependent parsing.
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(Owner());
     dialog.setWindowTitle(Caption());
     dialog.setLabelText(ToQString(text));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -38,6 +39,18 @@ class ModalBoxes : public MessageSink {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
   }
+
+ private:
+  // The window a box belongs to: the active one or, while none is active,
+  // the one the last box or prompt belonged to. Right after the file-name
+  // prompt has closed no window is active yet, and a box without a parent
+  // would come up in the middle of the screen, apart from its window.
+  QWidget* Owner() {
+    if (QWidget* active = QApplication::activeWindow()) last_owner_ = active;
+    return last_owner_;
+  }
+
+  QPointer<QWidget> last_owner_;
 };
 
 MessageSink* installed = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // The one seam through which every message box and the file-name prompt
 // passes. The program shows real modal Qt boxes with the caption
-// "Quorvane Worksheet"; a test installs its own sink to read the texts and
-// give the answers.
+// "Quorvane Worksheet", each over the window it belongs to: the active one,
+// or while none is active (right after the file-name prompt has closed) the
+// window of the last box or prompt. A test installs its own sink to read the
+// texts and give the answers.
 
 #include "messages.hpp"
 

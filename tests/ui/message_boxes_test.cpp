@@ -1,7 +1,9 @@
-// The real boxes of the message seam: the caption, and which button of a
-// Yes/No question the Enter key presses.
+// The real boxes of the message seam: the caption, which button of a
+// Yes/No question the Enter key presses, and the window a box belongs to.
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +19,7 @@ class TestMessageBoxes : public QObject {
  private slots:
   void enterPressesTheDefaultAnswer_data();
   void enterPressesTheDefaultAnswer();
+  void aBoxAfterThePromptBelongsToThePromptsWindow();
 };
 
 void TestMessageBoxes::enterPressesTheDefaultAnswer_data() {
@@ -46,6 +49,36 @@ void TestMessageBoxes::enterPressesTheDefaultAnswer() {
   QCOMPARE(text, QString("Change it?"));
   QCOMPARE(default_button.remove('&'), answer ? QString("Yes") : QString("No"));
   QCOMPARE(yes, answer);
+}
+
+// Right after the prompt has closed no window is active, and a box that
+// took the active window as its parent came up in the middle of the screen
+// with a generic icon, apart from the window it belongs to.
+void TestMessageBoxes::aBoxAfterThePromptBelongsToThePromptsWindow() {
+  QWidget window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QWidget* prompt_parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    QVERIFY(prompt);
+    prompt_parent = prompt->parentWidget();
+    QTest::keyClicks(prompt->findChild<QLineEdit*>(), "points.txt");
+    QTest::keyClick(prompt, Qt::Key_Return);
+  });
+  QCOMPARE(quorvane::ui::Messages().PromptLine("Enter the filename"),
+           std::optional<std::string>("points.txt"));
+
+  QWidget* box_parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    box_parent = box->parentWidget();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  quorvane::ui::Messages().Notify("The point file cannot be opened.");
+  QCOMPARE(prompt_parent, &window);
+  QCOMPARE(box_parent, &window);
 }
 
 QTEST_MAIN(TestMessageBoxes)

@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -21,6 +24,7 @@
 #include <optional>
 
 #include "frm_main.hpp"
+#include "message_boxes.hpp"
 #include "worksheet_controls.hpp"
 #include "point_file_test_support.hpp"
 #include "twips.hpp"
@@ -217,6 +221,31 @@ class FrmMainPointFileTest : public QObject {
     OpenFile(path);
     PressSavePoint();
     QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
+  }
+
+  // With the real boxes: the message that follows the prompt came up in the
+  // middle of the screen, apart from the worksheet, since no window is
+  // active right after the prompt has closed.
+  void aMessageAfterThePromptBelongsToTheWorksheet() {
+    quorvane::ui::InstallMessages(nullptr);
+    QList<QWidget*> parents;
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+        parents << prompt->parentWidget();
+        prompt->setTextValue(dir.filePath("no such folder/points.txt"));
+        prompt->accept();
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        parents << box->parentWidget();
+        box->accept();
+      }
+    });
+    answering.start(10);
+    c.MnuSave->trigger();
+    answering.stop();
+    QCOMPARE(parents, (QList<QWidget*>{w, w}));
+    VerifyClosedState();
   }
 
   void saveIsOutOfReachWhileNoFileIsOpen() {
