@@ -22,6 +22,7 @@ namespace {
 using testing::FakeParameters;
 using testing::FakeWorksheet;
 using testing::MessagesIntoEvents;
+using testing::RecordingMessages;
 using F = WorksheetField;
 using Texts = std::map<WorksheetField, std::string>;
 using Events = std::vector<std::string>;
@@ -52,7 +53,7 @@ struct CommandCase {
 // that writes into the worksheet's event list.
 class Commands {
  public:
-  Commands(const Texts& start, GeographicView view) : messages_(worksheet) {
+  Commands(const Texts& start, GeographicView view) : messages_(MessagesIntoEvents(worksheet)) {
     worksheet.texts = start;
     worksheet.view = view;
   }
@@ -81,7 +82,7 @@ class Commands {
   int parameter_reads = 0;
 
  private:
-  MessagesIntoEvents messages_;
+  RecordingMessages messages_;
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "messages.hpp"
+#include "recording_messages.hpp"
 #include "worksheet_fields.hpp"
 
 namespace quorvane::testing {
@@ -70,25 +70,15 @@ class FakeWorksheet : public WorksheetFields {
   std::vector<std::string> events;
 };
 
-// Every box becomes a "message ..." entry in the worksheet's list, so that a
-// test sees where in the command it was shown.
-class MessagesIntoEvents : public MessageSink {
- public:
-  explicit MessagesIntoEvents(FakeWorksheet& worksheet) : worksheet_(worksheet) {}
-  void Notify(std::string_view text) override {
-    worksheet_.events.push_back("message " + std::string(text));
-  }
-  bool AskYesNo(std::string_view text, DefaultAnswer) override {
-    Notify(text);
-    return true;
-  }
-  std::optional<std::string> PromptLine(std::string_view text) override {
-    Notify(text);
-    return std::nullopt;
-  }
-
- private:
-  FakeWorksheet& worksheet_;
-};
+// The shared message sink, with every box also becoming a "message ..."
+// entry in the worksheet's list, so that a test sees where in the command it
+// was shown.
+inline RecordingMessages MessagesIntoEvents(FakeWorksheet& worksheet) {
+  RecordingMessages messages;
+  messages.on_show = [&worksheet](std::string_view text) {
+    worksheet.events.push_back("message " + std::string(text));
+  };
+  return messages;
+}
 
 }  // namespace quorvane::testing

@@ -14,12 +14,12 @@
 #include <QTest>
 
 #include "frm_main.hpp"
+#include "recording_messages.hpp"
 #include "rule_line.hpp"
 #include "twips.hpp"
 #include "worksheet_controls.hpp"
 #include "worksheet_test_support.hpp"
 
-using quorvane::testing::BoxRecorder;
 using quorvane::testing::TypeInto;
 using quorvane::ui::TwipsPoint;
 using quorvane::ui::TwipsRect;
@@ -44,7 +44,10 @@ class FrmMainTest : public QObject {
  private:
   FrmMain* w = nullptr;
   quorvane::testing::WorksheetControls c;  // the controls of w
-  BoxRecorder* boxes = nullptr;
+  quorvane::testing::RecordingMessages boxes;
+  // Per box, which of Image1, Image3 and Image4 showed a border while it
+  // was open.
+  QStringList borders_while_open;
 
   QLineEdit* Field(const QString& name) const { return w->findChild<QLineEdit*>(name); }
   QList<QLineEdit*> DmsFields() const {
@@ -61,25 +64,28 @@ class FrmMainTest : public QObject {
   }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   QWidget* Focused() const { return QApplication::focusWidget(); }
+  QStringList BoxTexts() const {
+    QStringList texts;
+    for (const std::string& text : boxes.shown) texts << QString::fromStdString(text);
+    return texts;
+  }
+  QString BordersShown() const {
+    QStringList borders;
+    for (const auto* picture : {c.Image1, c.Image3, c.Image4})
+      if (picture->HasBorder()) borders << picture->objectName();
+    return borders.join(' ');
+  }
 
  private slots:
   void init() {
-    w = new FrmMain;
+    w = quorvane::testing::ShowWorksheet(boxes);
     c = quorvane::testing::WorksheetControls(*w);
-    boxes = new BoxRecorder(&c);
-    quorvane::ui::InstallMessages(boxes);
-    w->show();
+    borders_while_open.clear();
+    boxes.on_show = [this](std::string_view) { borders_while_open << BordersShown(); };
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
-  void cleanup() {
-    quorvane::ui::InstallMessages(nullptr);
-    delete w;
-    w = nullptr;
-    delete boxes;
-    boxes = nullptr;
-    quorvane::testing::DestroySecondaryWindows();
-  }
+  void cleanup() { quorvane::testing::EndWorksheet(w); }
 
   // --- Start --------------------------------------------------------------
 
@@ -392,7 +398,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(c.TxtLatDD->text(), latDD);
     QCOMPARE(c.TxtLonDD->text(), lonDD);
     QCOMPARE(DmsTextsShown(), dms);
-    QVERIFY(boxes->texts.isEmpty());
+    QVERIFY(boxes.shown.empty());
   }
 
   void selectingDmsSplitsBothAxes_data() {
@@ -436,7 +442,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(DmsTextsShown(), dms);
     QCOMPARE(c.TxtLatDD->text(), latAfter);
     QCOMPARE(c.TxtLonDD->text(), lonAfter);
-    QVERIFY(boxes->texts.isEmpty());
+    QVERIFY(boxes.shown.empty());
   }
 
   void choosingTheShownViewRepeatsNothing() {
@@ -529,7 +535,7 @@ class FrmMainTest : public QObject {
     QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(QStringList({c.TxtLatDD->text(), c.TxtLonDD->text()}), decimalAfter);
     QCOMPARE(QStringList({c.TxtX->text(), c.TxtY->text()}), gridAfter);
-    QCOMPARE(boxes->texts, messages);
+    QCOMPARE(BoxTexts(), messages);
     // The focus stays in the field, also after a message.
     QCOMPARE(Focused(), field);
   }
@@ -575,7 +581,7 @@ class FrmMainTest : public QObject {
     QCOMPARE(c.TxtLonDD->text(), QString("-115.5"));
     QCOMPARE(DmsTextsShown(), (DmsTexts{"49", "30", "00.00", "-115", "30", "00.00"}));
     QVERIFY(!c.Image3->HasBorder());
-    QVERIFY(boxes->texts.isEmpty());
+    QVERIFY(boxes.shown.empty());
   }
 
   void globeThenDmsSplitsThePatternTexts() {
@@ -608,8 +614,8 @@ class FrmMainTest : public QObject {
   void pictureBorderIsOnWhileTheWarningIsOpen() {
     TypeDms({"52", "", "", "-121", "", ""});
     Click(c.Image4);
-    QCOMPARE(boxes->texts, QStringList{kWarning});
-    QCOMPARE(boxes->borders_while_open, QStringList{"Image4"});
+    QCOMPARE(BoxTexts(), QStringList{kWarning});
+    QCOMPARE(borders_while_open, QStringList{"Image4"});
     QVERIFY(!c.Image4->HasBorder());
     QCOMPARE(c.TxtX->text(), QString("225442.39"));
     QCOMPARE(c.TxtY->text(), QString("5768377.71"));
@@ -751,7 +757,7 @@ class FrmMainTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w));
     TypeDms({"-41", "15", "", "-178", "30", ""});
     QTest::keyClick(c.TxtLatMin, Qt::Key_Return);
-    QCOMPARE(boxes->texts, QStringList{kWarning});
+    QCOMPARE(BoxTexts(), QStringList{kWarning});
     QCOMPARE(c.TxtX->text(), QString("877084.61"));
     QCOMPARE(c.TxtY->text(), QString("-4576072.13"));
   }

@@ -12,6 +12,7 @@ namespace {
 
 using testing::FakeWorksheet;
 using testing::MessagesIntoEvents;
+using testing::RecordingMessages;
 using F = WorksheetField;
 using Events = std::vector<std::string>;
 
@@ -19,7 +20,7 @@ TEST(SelectDecimalView, ShowsTheViewThenLongitudeBeforeLatitude) {
   FakeWorksheet worksheet;
   worksheet.texts = {{F::LatDeg, "10"}, {F::LatMin, "20"}, {F::LatSec, "30"},
                      {F::LonDeg, "-117"}, {F::LonMin, "7"}, {F::LonSec, "30"}};
-  MessagesIntoEvents messages(worksheet);
+  RecordingMessages messages = MessagesIntoEvents(worksheet);
   SelectDecimalView(worksheet, messages);
   EXPECT_EQ(worksheet.events,
             (Events{"show DD view", "TxtLonDD=-117.125000", "TxtLatDD=10.341667"}));
@@ -29,7 +30,7 @@ TEST(SelectDecimalView, TooLargeDegreesKeepTheOldTextAndSaySo) {
   FakeWorksheet worksheet;
   worksheet.texts = {{F::LatDeg, "9" + std::string(400, '9')}, {F::LatDD, "old"},
                      {F::LonDeg, "5"}, {F::LonMin, "30"}};
-  MessagesIntoEvents messages(worksheet);
+  RecordingMessages messages = MessagesIntoEvents(worksheet);
   SelectDecimalView(worksheet, messages);
   EXPECT_EQ(worksheet.events,
             (Events{"show DD view", "TxtLonDD=005.500000",

@@ -1,7 +1,6 @@
 #pragma once
-// What the window tests of the worksheet share: a message sink that records
-// each box with the picture borders seen while it was open, typing into a
-// field the way a user does, and closing every window a test opened.
+// What the window tests of the worksheet share: typing into a field the way
+// a user does, and the shared window test support.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,37 +21,6 @@
 #include "worksheet_controls.hpp"
 
 namespace quorvane::testing {
-
-// Each box as the text it showed; `borders_while_open` keeps, per box, which
-// of Image1, Image3 and Image4 showed a border while it was open.
-class BoxRecorder : public MessageSink {
- public:
-  explicit BoxRecorder(const WorksheetControls* worksheet = nullptr) : worksheet_(worksheet) {}
-  void Notify(std::string_view text) override {
-    texts.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    QString borders;
-    if (worksheet_) {
-      if (worksheet_->Image1->HasBorder()) borders += "Image1 ";
-      if (worksheet_->Image3->HasBorder()) borders += "Image3 ";
-      if (worksheet_->Image4->HasBorder()) borders += "Image4 ";
-    }
-    borders_while_open.push_back(borders.trimmed());
-  }
-  bool AskYesNo(std::string_view text, DefaultAnswer) override {
-    Notify(text);
-    return true;
-  }
-  std::optional<std::string> PromptLine(std::string_view text) override {
-    Notify(text);
-    return std::nullopt;
-  }
-
-  QStringList texts;
-  QStringList borders_while_open;
-
- private:
-  const WorksheetControls* worksheet_;
-};
 
 // Clicks into the field (which gives it the focus), selects what it holds
 // and types `text` over it, key by key.
