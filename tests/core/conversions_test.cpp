@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
+#include "recording_fields.hpp"
+#include "recording_messages.hpp"
 #include "geographic_to_grid.hpp"
 #include "grid_to_geographic.hpp"
 #include "tm_series.hpp"

@@ -17,7 +17,8 @@
 #include <memory>
 
 #include "clickable_picture.hpp"
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
+#include "recording_messages.hpp"
 #include "frm_about.hpp"
 #include "frm_help.hpp"
 #include "frm_main.hpp"
@@ -26,6 +27,7 @@
 #include "info_windows.hpp"
 #include "message_boxes.hpp"
 #include "parameter_window.hpp"
+#include "window_test_support.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
@@ -81,10 +83,7 @@ void TestAccessibleNames::init() {
 
 void TestAccessibleNames::cleanup() {
   worksheet_.reset();
-  delete quorvane::parameters::ExistingParameterWindow();
-  delete quorvane::info::ExistingHelpWindow();
-  delete quorvane::info::ExistingCreditsWindow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  quorvane::testing::DestroySecondaryWindows();
   quorvane::ui::InstallMessages(nullptr);
 }
 

@@ -43,6 +43,7 @@
 #include "info_windows.hpp"
 #include "parameter_window.hpp"
 #include "rule_line.hpp"
+#include "window_test_support.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
@@ -272,10 +273,7 @@ void TestWindowGeometry::init() { warnings.clear(); }
 void TestWindowGeometry::cleanup() {
   delete worksheet_;
   worksheet_ = nullptr;
-  delete quorvane::parameters::ExistingParameterWindow();
-  delete quorvane::info::ExistingHelpWindow();
-  delete quorvane::info::ExistingCreditsWindow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  quorvane::testing::DestroySecondaryWindows();
   // Whatever the windows printed while they were built and shown.
   QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }

@@ -12,6 +12,7 @@
 #include "frm_about.hpp"
 #include "frm_help.hpp"
 #include "info_windows.hpp"
+#include "qt_test_support.hpp"
 #include "rule_line.hpp"
 #include "twips.hpp"
 
@@ -102,9 +103,8 @@ class InfoWindowsTest : public QObject {
 };
 
 void InfoWindowsTest::cleanup() {
-  if (FrmHelp* help = quorvane::info::ExistingHelpWindow()) help->close();
-  if (FrmAbout* credits = quorvane::info::ExistingCreditsWindow()) credits->close();
-  DeleteClosedWindows();
+  quorvane::testing::DestroyWindows(quorvane::info::ExistingHelpWindow(),
+                                    quorvane::info::ExistingCreditsWindow());
   QApplication::setFont(default_font_);
   QVERIFY(!quorvane::info::ExistingHelpWindow());
   QVERIFY(!quorvane::info::ExistingCreditsWindow());

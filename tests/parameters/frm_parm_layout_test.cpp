@@ -20,7 +20,7 @@
 #include "parameter_window_testing.hpp"
 #include "rule_line.hpp"
 
-using quorvane::testing::DiscardParameterWindow;
+using quorvane::testing::DestroyWindows;
 using quorvane::testing::ShowActiveParameterWindow;
 using quorvane::parameters::FrmParm;
 
@@ -48,7 +48,7 @@ class TestFrmParmLayout : public QObject {
     QVERIFY(QGuiApplication::primaryScreen());
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
   }
-  void cleanup() { DiscardParameterWindow(); }
+  void cleanup() { DestroyWindows(quorvane::parameters::ExistingParameterWindow()); }
 
   void frameIsFixedWithOnlyACloseControl();
   void clientAreaAndPlaceAreTheDesignTwips();

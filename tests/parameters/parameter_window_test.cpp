@@ -13,7 +13,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "core_fakes.hpp"
+#include "recording_fields.hpp"
+#include "recording_messages.hpp"
 #include "frm_parm.hpp"
 #include "geographic_to_grid.hpp"
 #include "number_text.hpp"
@@ -21,7 +22,7 @@
 #include "parameter_window_testing.hpp"
 
 using quorvane::Setting;
-using quorvane::testing::DiscardParameterWindow;
+using quorvane::testing::DestroyWindows;
 using quorvane::testing::ShowActiveParameterWindow;
 using quorvane::testing::TypeInto;
 using quorvane::parameters::FrmParm;
@@ -65,7 +66,7 @@ class TestParameterWindow : public QObject {
 
  private slots:
   void init() { QVERIFY(!quorvane::parameters::ExistingParameterWindow()); }
-  void cleanup() { DiscardParameterWindow(); }
+  void cleanup() { DestroyWindows(quorvane::parameters::ExistingParameterWindow()); }
 
   void getCreatesItHiddenWithTheDefaults_data();
   void getCreatesItHiddenWithTheDefaults();

@@ -13,7 +13,7 @@
 #include "parameter_window.hpp"
 #include "parameter_window_testing.hpp"
 
-using quorvane::testing::DiscardParameterWindow;
+using quorvane::testing::DestroyWindows;
 using quorvane::testing::ShowActiveParameterWindow;
 using quorvane::testing::TypeInto;
 using quorvane::parameters::FrmParm;
@@ -57,7 +57,7 @@ class TestSpheroidBox : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { DiscardParameterWindow(); }
+  void cleanup() { DestroyWindows(quorvane::parameters::ExistingParameterWindow()); }
 
   void createdWithTheDefaultNameAndNoEntrySelected();
   void listHoldsElevenEntriesAfterEveryCreation_data();
@@ -89,8 +89,9 @@ void TestSpheroidBox::listHoldsElevenEntriesAfterEveryCreation_data() {
 void TestSpheroidBox::listHoldsElevenEntriesAfterEveryCreation() {
   QFETCH(int, closes);
   for (int i = 0; i < closes; ++i) {
-    ShowActiveParameterWindow();
-    DiscardParameterWindow();
+    // Closed as the frame's close control does, which destroys it.
+    ShowActiveParameterWindow().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QCOMPARE(ListOf(ShowActiveParameterWindow().CmbSpher), kExpectedList);
 }

@@ -9,7 +9,9 @@
 
 #include <cmath>
 
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
+#include "recording_fields.hpp"
+#include "recording_messages.hpp"
 #include "geographic_to_grid.hpp"
 #include "grid_to_geographic.hpp"
 #include "number_text.hpp"

@@ -182,7 +182,7 @@ class ConversionSoakTest : public QObject {
             ? std::vector<std::string>{std::string(quorvane::kFarFromCentralMeridianWarning)}
             : std::vector<std::string>{};
     SOAK_VERIFY(boxes.shown == expected_boxes,
-             (Context() + ": boxes shown: " + quorvane::testing::Joined(boxes.shown)));
+             (Context() + ": boxes shown: " + quorvane::testing::Joined(boxes)));
   }
 
   void Inverse(InversePath path, const TypedPoint& point) {
@@ -198,7 +198,7 @@ class ConversionSoakTest : public QObject {
       case InversePath::GlobePicture: QTest::mouseClick(c.Image1, Qt::LeftButton); break;
     }
     SOAK_VERIFY(boxes.shown.empty(),
-             (Context() + ": boxes shown: " + quorvane::testing::Joined(boxes.shown)));
+             (Context() + ": boxes shown: " + quorvane::testing::Joined(boxes)));
     SOAK_VERIFY(w->ShownView() == GeographicView::Decimal, (Context()));
     VerifyFinite(c.TxtLatDD);
     VerifyFinite(c.TxtLonDD);

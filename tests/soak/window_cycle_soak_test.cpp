@@ -123,7 +123,7 @@ class WindowCycleSoakTest : public QObject {
       Cycle(open, existing, close, windows, cycle);
       if (QTest::currentTestFailed()) return;
     }
-    SOAK_VERIFY(boxes.shown.empty(), (quorvane::testing::Joined(boxes.shown)));
+    SOAK_VERIFY(boxes.shown.empty(), (quorvane::testing::Joined(boxes)));
   }
 
  private slots:
@@ -178,7 +178,7 @@ class WindowCycleSoakTest : public QObject {
       boxes.prompt_answers.push_back(path.toStdString());
       c.MnuSave->trigger();
       SOAK_VERIFY(c.MnuSave->isChecked() && c.Command1->isEnabled(),
-               (QString("cycle %1: not open; boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes.shown))));
+               (QString("cycle %1: not open; boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes))));
 
       // One to three points, each saved by a click on "&Save Point".
       QByteArray expected = kDefaultHeader;
@@ -194,7 +194,7 @@ class WindowCycleSoakTest : public QObject {
       SOAK_VERIFY(!c.MnuSave->isChecked() && !c.Command1->isEnabled(),
                (QString("cycle %1: not closed").arg(cycle)));
       SOAK_VERIFY(boxes.shown == (std::vector<std::string>{"Enter the filename", "Confirm close File"}),
-               (QString("cycle %1: boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes.shown))));
+               (QString("cycle %1: boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes))));
       const QByteArray written = FileBytes(path);
       SOAK_VERIFY(written == expected,
                (QString("cycle %1: the file holds\n%2\nexpected\n%3")

@@ -1,78 +1,31 @@
 #pragma once
-// What the window tests share: a message sink that records every box and
-// answers the Yes/No question and the file-name prompt from a script, and
-// taking down the secondary windows between test functions.
-
-#include <QCoreApplication>
-#include <QEvent>
-#include <QStringList>
-#include <deque>
-#include <optional>
-#include <string>
-#include <vector>
+// What the tests of the whole program's windows share: a worksheet on
+// screen whose boxes go to the tests' message sink, and taking down the
+// secondary windows between test functions.
 
 #include "frm_about.hpp"
-#include "frm_main.hpp"
 #include "frm_help.hpp"
+#include "frm_main.hpp"
 #include "frm_parm.hpp"
 #include "info_windows.hpp"
 #include "message_boxes.hpp"
-#include "messages.hpp"
 #include "parameter_window.hpp"
+#include "qt_test_support.hpp"
+#include "recording_messages.hpp"
 
 namespace quorvane::testing {
 
-// Records each box's text; a Yes/No question takes the next scripted
-// answer (its default button when none is left) and records its default,
-// the prompt the next scripted name (Cancel when none is left).
-class ScriptedMessages : public MessageSink {
- public:
-  void Notify(std::string_view text) override {
-    shown << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  }
-  bool AskYesNo(std::string_view text, DefaultAnswer default_answer) override {
-    Notify(text);
-    question_defaults.push_back(default_answer);
-    if (answers.empty()) return default_answer == DefaultAnswer::Yes;
-    const bool yes = answers.front();
-    answers.pop_front();
-    return yes;
-  }
-  std::optional<std::string> PromptLine(std::string_view text) override {
-    Notify(text);
-    if (file_names.empty()) return std::nullopt;
-    std::optional<std::string> name = file_names.front();
-    file_names.pop_front();
-    return name;
-  }
-
-  QStringList shown;
-  std::vector<DefaultAnswer> question_defaults;  // one per question, in order
-  std::deque<bool> answers;
-  std::deque<std::optional<std::string>> file_names;
-};
-
-// Destroys whichever secondary windows exist, so that the next test function
-// starts as the program does.
+// Destroys whichever secondary windows exist, shown, hidden or minimized, so
+// that the next test function starts as the program does.
 inline void DestroySecondaryWindows() {
-  delete parameters::ExistingParameterWindow();
-  delete info::ExistingHelpWindow();
-  delete info::ExistingCreditsWindow();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Box texts joined for a failure report.
-inline QString Joined(const std::vector<std::string>& texts) {
-  QStringList list;
-  for (const std::string& text : texts) list << QString::fromStdString(text);
-  return list.join(" | ");
+  DestroyWindows(parameters::ExistingParameterWindow(), info::ExistingHelpWindow(),
+                 info::ExistingCreditsWindow());
 }
 
 // A fresh worksheet on screen whose boxes go to `boxes`, as a window test
 // function starts; the caller waits for it to become active.
-template <typename Sink>
-worksheet::FrmMain* ShowWorksheet(Sink& boxes) {
-  boxes = Sink();
+inline worksheet::FrmMain* ShowWorksheet(RecordingMessages& boxes) {
+  boxes = RecordingMessages();
   ui::InstallMessages(&boxes);
   auto* worksheet = new worksheet::FrmMain;
   worksheet->show();

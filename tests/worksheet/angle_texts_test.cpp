@@ -216,21 +216,29 @@ TEST(DecimalToDmsFields, WritesInTheOrderOfItsSteps) {
   EXPECT_EQ(std::count(fields.log.begin(), fields.log.end(), "read DD"), 4);
 }
 
-class DecimalToDmsFieldsRefuses : public ::testing::TestWithParam<std::string> {};
+struct RefusedDecimal {
+  const char* name;
+  std::string text;
+};
+
+class DecimalToDmsFieldsRefuses : public ::testing::TestWithParam<RefusedDecimal> {};
 
 TEST_P(DecimalToDmsFieldsRefuses, LeavesAllFourFieldsAlone) {
-  RecordingAxis fields(kLat, GetParam(), "1", "2", "3");
+  RecordingAxis fields(kLat, GetParam().text, "1", "2", "3");
   EXPECT_FALSE(DecimalToDmsFields(fields));
   EXPECT_TRUE(fields.Writes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(NotANumber, DecimalToDmsFieldsRefuses,
-                         ::testing::Values("", " ", "abc", "12a", "-", "1,5", "nan", "inf",
-                                           "1e5"));
-
-INSTANTIATE_TEST_SUITE_P(BeyondADouble, DecimalToDmsFieldsRefuses,
-                         ::testing::Values("1" + std::string(400, '0'),
-                                           "-1" + std::string(400, '0')));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecimalToDmsFieldsRefuses,
+    ::testing::Values(RefusedDecimal{"empty", ""}, RefusedDecimal{"blank", " "},
+                      RefusedDecimal{"letters", "abc"}, RefusedDecimal{"trailing_letter", "12a"},
+                      RefusedDecimal{"minus_alone", "-"}, RefusedDecimal{"comma", "1,5"},
+                      RefusedDecimal{"nan", "nan"}, RefusedDecimal{"inf", "inf"},
+                      RefusedDecimal{"exponent", "1e5"},
+                      RefusedDecimal{"beyond_a_double", "1" + std::string(400, '0')},
+                      RefusedDecimal{"beyond_a_double_negative", "-1" + std::string(400, '0')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecimalToDmsFields, LargestDoubleSplitsIntoTextsThatReadBack) {
   RecordingAxis fields(kLat, "179769313486231570" + std::string(291, '0'), "", "", "");

@@ -28,13 +28,14 @@
 #include "worksheet_controls.hpp"
 #include "point_file_test_support.hpp"
 #include "twips.hpp"
-#include "worksheet_test_support.hpp"
+#include "window_test_support.hpp"
 
 using quorvane::worksheet::FrmMain;
 
 namespace {
 
 using quorvane::testing::FileBytes;
+using quorvane::testing::Shown;
 const QByteArray& kDefaultHeader = quorvane::testing::kDefaultHeaderBytes;
 const QByteArray& kFenceCorner = quorvane::testing::kWorkedExampleBytes;
 
@@ -46,7 +47,7 @@ class FrmMainPointFileTest : public QObject {
  private:
   FrmMain* w = nullptr;
   quorvane::testing::WorksheetControls c;  // the controls of w
-  quorvane::testing::ScriptedMessages boxes;
+  quorvane::testing::RecordingMessages boxes;
   QTemporaryDir dir;
 
   // "Save Points" is the first item of the File menu: Alt+F, then Enter.
@@ -62,7 +63,7 @@ class FrmMainPointFileTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w));
   }
   void OpenFile(const QString& path) {
-    boxes.file_names.push_back(path.toStdString());
+    boxes.prompt_answers.push_back(path.toStdString());
     ChooseSavePoints();
   }
   void TypeFenceCorner() {
@@ -103,7 +104,7 @@ class FrmMainPointFileTest : public QObject {
     QVERIFY(!quorvane::parameters::ExistingParameterWindow());
     const QString path = dir.filePath("points.txt");
     OpenFile(path);
-    QCOMPARE(boxes.shown, QStringList{"Enter the filename"});
+    QCOMPARE(Shown(boxes), QStringList{"Enter the filename"});
     QVERIFY(c.MnuSave->isChecked());
     QVERIFY(c.Command1->isEnabled());
     QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3500));
@@ -122,7 +123,7 @@ class FrmMainPointFileTest : public QObject {
     QCOMPARE(c.TxtLonMin->text(), QString("00"));
     QCOMPARE(c.TxtLonSec->text(), QString("00.00"));
     QCOMPARE(c.TxtComments->text(), QString("Fence corner"));
-    QVERIFY(boxes.shown == QStringList{"Enter the filename"});
+    QVERIFY(Shown(boxes) == QStringList{"Enter the filename"});
   }
 
   void answeringNoKeepsTheFileOpenForLaterPoints() {
@@ -130,9 +131,9 @@ class FrmMainPointFileTest : public QObject {
     OpenFile(path);
     TypeFenceCorner();
     PressSavePoint();
-    boxes.answers.push_back(false);
+    boxes.yes_answers.push_back(false);
     ChooseSavePoints();
-    QCOMPARE(boxes.shown.last(), QString("Confirm close File"));
+    QCOMPARE(Shown(boxes).last(), QString("Confirm close File"));
     QVERIFY(c.MnuSave->isChecked());
     QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3500));
     PressSavePoint();
@@ -144,7 +145,7 @@ class FrmMainPointFileTest : public QObject {
     OpenFile(path);
     TypeFenceCorner();
     PressSavePoint();
-    boxes.answers.push_back(true);
+    boxes.yes_answers.push_back(true);
     ChooseSavePoints();
     VerifyClosedState();
     // Feet, so that the new header is visibly a new one.
@@ -180,7 +181,7 @@ class FrmMainPointFileTest : public QObject {
     QByteArray line = kFenceCorner;
     line.replace("Fence corner", "caf\xE9 \x80" "5 ?");
     QCOMPARE(FileBytes(path), kDefaultHeader + line);
-    QCOMPARE(boxes.shown.last(),
+    QCOMPARE(Shown(boxes).last(),
              QString::fromUtf8("The point was saved, but the point file's code page "
                                "(Windows-1252) cannot hold \"\u03A9\"; the line has \"?\" in "
                                "their place."));
@@ -213,7 +214,7 @@ class FrmMainPointFileTest : public QObject {
     QVERIFY(QFile::remove(path));
     PressSavePoint();
     VerifyClosedState();
-    QCOMPARE(boxes.shown.last(),
+    QCOMPARE(Shown(boxes).last(),
              "This point was not saved: the point file \"" + path +
                  "\" has been deleted or moved since it was opened. The file has been closed; "
                  "\"Save Points\" opens it anew.");
@@ -253,7 +254,7 @@ class FrmMainPointFileTest : public QObject {
     TypeFenceCorner();
     PressSavePoint();
     QCOMPARE(c.TxtLonMin->text(), QString());
-    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(boxes.shown.empty());
   }
 
   void failedOpens_data() {
@@ -298,9 +299,9 @@ class FrmMainPointFileTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, message);
     if (QTest::currentDataTag() == QByteArray("cancelled"))
-      boxes.file_names.push_back(std::nullopt);
+      boxes.prompt_answers.push_back(std::nullopt);
     else
-      boxes.file_names.push_back(name.toStdString());
+      boxes.prompt_answers.push_back(name.toStdString());
     const QByteArray tag = QTest::currentDataTag();
     if (tag == "named pipe") QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0666) == 0);
     int other_open = -1;
@@ -324,7 +325,7 @@ class FrmMainPointFileTest : public QObject {
     VerifyClosedState();
     QStringList expected{"Enter the filename"};
     if (!message.isEmpty()) expected << message;
-    QCOMPARE(boxes.shown, expected);
+    QCOMPARE(Shown(boxes), expected);
     // The program goes on: the next try opens a file.
     const QString path = dir.filePath("after.txt");
     OpenFile(path);

@@ -18,8 +18,9 @@
 #include "rule_line.hpp"
 #include "twips.hpp"
 #include "worksheet_controls.hpp"
-#include "worksheet_test_support.hpp"
+#include "window_test_support.hpp"
 
+using quorvane::testing::Shown;
 using quorvane::testing::TypeInto;
 using quorvane::ui::TwipsPoint;
 using quorvane::ui::TwipsRect;
@@ -64,11 +65,6 @@ class FrmMainTest : public QObject {
   }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   QWidget* Focused() const { return QApplication::focusWidget(); }
-  QStringList BoxTexts() const {
-    QStringList texts;
-    for (const std::string& text : boxes.shown) texts << QString::fromStdString(text);
-    return texts;
-  }
   QString BordersShown() const {
     QStringList borders;
     for (const auto* picture : {c.Image1, c.Image3, c.Image4})
@@ -535,7 +531,7 @@ class FrmMainTest : public QObject {
     QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(QStringList({c.TxtLatDD->text(), c.TxtLonDD->text()}), decimalAfter);
     QCOMPARE(QStringList({c.TxtX->text(), c.TxtY->text()}), gridAfter);
-    QCOMPARE(BoxTexts(), messages);
+    QCOMPARE(Shown(boxes), messages);
     // The focus stays in the field, also after a message.
     QCOMPARE(Focused(), field);
   }
@@ -614,7 +610,7 @@ class FrmMainTest : public QObject {
   void pictureBorderIsOnWhileTheWarningIsOpen() {
     TypeDms({"52", "", "", "-121", "", ""});
     Click(c.Image4);
-    QCOMPARE(BoxTexts(), QStringList{kWarning});
+    QCOMPARE(Shown(boxes), QStringList{kWarning});
     QCOMPARE(borders_while_open, QStringList{"Image4"});
     QVERIFY(!c.Image4->HasBorder());
     QCOMPARE(c.TxtX->text(), QString("225442.39"));
@@ -757,7 +753,7 @@ class FrmMainTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w));
     TypeDms({"-41", "15", "", "-178", "30", ""});
     QTest::keyClick(c.TxtLatMin, Qt::Key_Return);
-    QCOMPARE(BoxTexts(), QStringList{kWarning});
+    QCOMPARE(Shown(boxes), QStringList{kWarning});
     QCOMPARE(c.TxtX->text(), QString("877084.61"));
     QCOMPARE(c.TxtY->text(), QString("-4576072.13"));
   }

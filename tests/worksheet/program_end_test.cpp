@@ -9,7 +9,7 @@
 
 #include "frm_main.hpp"
 #include "worksheet_controls.hpp"
-#include "worksheet_test_support.hpp"
+#include "window_test_support.hpp"
 
 using quorvane::worksheet::FrmMain;
 

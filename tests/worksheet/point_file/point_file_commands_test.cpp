@@ -11,7 +11,8 @@
 #include <cstring>
 #include <map>
 
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
+#include "recording_messages.hpp"
 #include "point_file_commands.hpp"
 #include "point_file_test_support.hpp"
 

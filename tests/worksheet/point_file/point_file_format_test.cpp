@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
 #include "point_file_format.hpp"
 #include "point_file_test_support.hpp"
 

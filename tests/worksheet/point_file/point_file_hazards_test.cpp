@@ -292,8 +292,9 @@ TEST_P(PointFileGone, NothingIsWrittenAndTheFileIsClosed) {
   // Where the point file's lines still are, nothing was added to them.
   for (const char* name : {"points.txt", "moved.txt", "alias.txt"}) {
     struct stat status {};
-    if (::stat(Name(name).c_str(), &status) == 0 && status.st_ino == before.st_ino)
+    if (::stat(Name(name).c_str(), &status) == 0 && status.st_ino == before.st_ino) {
       EXPECT_EQ(FileBytes(Path(name)), kDefaultHeaderBytes + kWorkedExampleBytes) << name;
+    }
   }
   // The name can be opened again at once.
   EXPECT_TRUE(session_.Open(Name(), parameters_, messages_));

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "core_fakes.hpp"
+#include "recording_messages.hpp"
 #include "frm_main.hpp"
 #include "message_boxes.hpp"
 #include "worksheet_controls.hpp"

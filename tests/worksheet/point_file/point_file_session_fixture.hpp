@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
+#include "recording_messages.hpp"
 #include "point_file_session.hpp"
 #include "point_file_test_support.hpp"
 

@@ -1,0 +1,54 @@
+#pragma once
+// What every Qt Test suite shares, whichever window it tests: typing into a
+// field as a user does, the recorded boxes' texts as QStrings, and
+// destroying the windows a test function leaves behind.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <string>
+
+#include "recording_messages.hpp"
+
+namespace quorvane::testing {
+
+// Replaces a field's whole text as the user does: a click into it (which
+// gives it the focus), Ctrl+A to select what it holds, then `text` key by
+// key, or Delete for an empty text. A text field or an editable combo box;
+// the click goes to the combo box's own line, the keys to the combo box,
+// which has the focus then.
+inline void TypeInto(QWidget* field, const QString& text) {
+  auto* box = qobject_cast<QComboBox*>(field);
+  QTest::mouseClick(box ? box->lineEdit() : field, Qt::LeftButton);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty())
+    QTest::keyClick(field, Qt::Key_Delete);
+  else
+    QTest::keyClicks(field, text);
+}
+
+// The boxes' texts in the order shown, as the window tests compare them.
+inline QStringList Shown(const RecordingMessages& boxes) {
+  QStringList texts;
+  for (const std::string& text : boxes.shown) texts << QString::fromStdString(text);
+  return texts;
+}
+
+// Box texts joined for a failure report.
+inline QString Joined(const RecordingMessages& boxes) { return Shown(boxes).join(" | "); }
+
+// Destroys each of `windows` that exists (null for one that does not),
+// shown, hidden or minimized, and lets Qt finish every deletion already
+// asked for, so that the next test function starts as the program does.
+template <typename... Window>
+void DestroyWindows(Window*... windows) {
+  (delete windows, ...);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace quorvane::testing
