@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core_fakes.hpp"
+#include "fake_parameters.hpp"
 #include "fake_worksheet.hpp"
 
 namespace quorvane::worksheet {
