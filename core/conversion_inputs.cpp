@@ -60,6 +60,28 @@ void SettingReader::RejectZero(Setting setting) {
          " reads as 0, which makes this conversion impossible.");
 }
 
+std::optional<ForwardSettings> ReadForwardSettings(const ParameterSource& parameters,
+                                                   std::string& problem) {
+  SettingReader settings(parameters);
+  const auto central_meridian = settings.Lenient(Setting::CentralMeridian);
+  const auto b = settings.Lenient(Setting::SemiMinorAxis);
+  const auto a = settings.Lenient(Setting::SemiMajorAxis);
+  const auto base_parallel = settings.Lenient(Setting::BaseParallel);
+  const auto k0 = settings.Lenient(Setting::ScaleFactor);
+  const auto false_easting = settings.Lenient(Setting::FalseEasting);
+  const auto false_northing = settings.Lenient(Setting::FalseNorthing);
+  // Either axis at 0 divides by zero in the eccentricity terms.
+  if (a && *a == 0) settings.RejectZero(Setting::SemiMajorAxis);
+  if (b && *b == 0) settings.RejectZero(Setting::SemiMinorAxis);
+  if (settings.failed()) {
+    problem = settings.problem();
+    return std::nullopt;
+  }
+  return ForwardSettings{*central_meridian, *b,               *a,
+                         *base_parallel,    *k0,              *false_easting,
+                         *false_northing,   settings.FeetSelected()};
+}
+
 std::string NoFiniteResultMessage() {
   return "This point cannot be converted: with these values and projection parameters the "
          "projection gives no finite result.";

@@ -41,6 +41,24 @@ class SettingReader {
   std::string problem_;
 };
 
+// The settings the geographic-to-grid conversion reads, as numbers.
+struct ForwardSettings {
+  double central_meridian = 0;  // degrees
+  double semi_minor_axis = 0;   // metres
+  double semi_major_axis = 0;   // metres
+  double base_parallel = 0;     // degrees
+  double scale_factor = 0;
+  double false_easting = 0;     // the chosen unit
+  double false_northing = 0;    // the chosen unit
+  bool feet = false;            // the unit of X, Y and the false origin
+};
+
+// Reads them as the geographic-to-grid conversion does: each leniently, in
+// the order of the fields above, then refuses an axis that reads as 0. On
+// failure `problem` receives the message naming the first setting at fault.
+std::optional<ForwardSettings> ReadForwardSettings(const ParameterSource& parameters,
+                                                   std::string& problem);
+
 // The message when the series give no finite result for the point.
 std::string NoFiniteResultMessage();
 

@@ -16,8 +16,9 @@
 //
 // The trigonometric functions of the double angles that the series need are
 // formed from those of the single angles by algebra, never by further calls:
-// a forward conversion calls sincos twice, atan2 and atanh once each; an
-// inverse calls sincos, expm1 and atan2 twice. The small corrections (chi -
+// a forward conversion takes the sine and cosine of two angles (GCC joins
+// each pair into one call) and calls atan2 and atanh once each; an inverse
+// takes one sine and cosine, one expm1 and two atan2. The small corrections (chi -
 // phi, and zeta - zeta' in the inverse) are turned into sines and cosines by
 // their Taylor series, and the rotation by them is applied to the sines and
 // cosines already at hand.
@@ -33,10 +34,17 @@ static_assert(kOrder == 8, "the member arrays hold eight coefficients");
 // Largest |n| accepted: beyond it the series truncated after n^8 would lose
 // their nanometres.
 constexpr double kLargestThirdFlattening = 0.01;
-// Largest |eta| an inverse accepts: eta' = 10 is within 1e-4 radians of a
-// singular point, far beyond where the series hold, and exp(2 eta) stays
-// finite below it.
-constexpr double kLargestEta = 10;
+// The farthest from the central meridian the series are used: eta' = 1.75,
+// about 11000 km at the equator, where they are still within 0.05 mm of the
+// closed-form mapping; beyond, their error grows to centimetres at 13000 km
+// and without bound towards the singular points (eta' infinite, on the
+// equator 90 degrees from the central meridian). Forward the limit is
+// tested on tanh eta', inverse on sinh eta'.
+constexpr double kLargestTanhEtaPrime = 0.9413755384972874;  // tanh 1.75
+constexpr double kLargestSinhEtaPrime = 2.790414366277642;   // sinh 1.75
+// An inverse refuses |eta| beyond this at once (eta and eta' differ by less
+// than 0.05 there), before exp(eta) could overflow.
+constexpr double kLargestEta = 1.8;
 // Largest angle whose sine and cosine the Taylor series below give to the
 // last bit.
 constexpr double kSmallAngle = 0.03;
@@ -140,8 +148,8 @@ inline Rotated RotateLatitude(double sin_phi, double cos_phi, double series_over
 // exactly 0 at +-90.
 inline void SinCosDegrees(double degrees, double& sin_v, double& cos_v) {
   const double quadrant = degrees > 45 ? 1 : degrees < -45 ? -1 : 0;
-  double s, c;
-  sincos((degrees - 90 * quadrant) * kRadiansPerDegree, &s, &c);
+  const double r = (degrees - 90 * quadrant) * kRadiansPerDegree;
+  const double s = std::sin(r), c = std::cos(r);
   if (quadrant == 0) {
     sin_v = s;
     cos_v = c;
@@ -254,10 +262,6 @@ ExactGridPoint ExactTransverseMercator::ForwardPoint(double latitude, double lon
     out.status = ExactTmStatus::kBadLongitude;
     return out;
   }
-  if (latitude == 0 && std::fabs(dlon) == 90) {
-    out.status = ExactTmStatus::kSingularPoint;
-    return out;
-  }
 
   double sin_phi, cos_phi, sin_lambda, cos_lambda;
   SinCosDegrees(latitude, sin_phi, cos_phi);
@@ -277,6 +281,10 @@ ExactGridPoint ExactTransverseMercator::ForwardPoint(double latitude, double lon
   // so the double angles need no further calls.
   const double cc = chi.cos * cos_lambda;  // >= 0
   const double u = chi.cos * sin_lambda;   // tanh eta'
+  if (!(std::fabs(u) <= kLargestTanhEtaPrime)) {
+    out.status = ExactTmStatus::kTooFarFromCentralMeridian;
+    return out;
+  }
   const double r2 = chi.sin * chi.sin + cc * cc;
   const double inv_r2 = 1 / r2;
   const DoubleAngle z{2 * (chi.sin * cc) * inv_r2, ((cc - chi.sin) * (cc + chi.sin)) * inv_r2,
@@ -343,8 +351,7 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
     return out;
   }
 
-  double sin_t, cos_t;
-  sincos(t, &sin_t, &cos_t);
+  const double sin_t = std::sin(t), cos_t = std::cos(t);
   // sin(q pi/2 + t) = q cos t, cos(q pi/2 + t) = -q sin t
   const double sin_xi = quarter == 0 ? sin_t : quarter * cos_t;
   const double cos_xi = quarter == 0 ? cos_t : -quarter * sin_t;
@@ -367,9 +374,8 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
     cosh_w_m1 = CoshMinusOne(w.im);
   } else {
     // Far from the central meridian, where the correction is large.
-    double cos_w;
-    sincos(w.re, &sin_w, &cos_w);
-    cos_w_m1 = cos_w - 1;
+    sin_w = std::sin(w.re);
+    cos_w_m1 = std::cos(w.re) - 1;
     sinh_w = std::sinh(w.im);
     cosh_w_m1 = std::cosh(w.im) - 1;
   }
@@ -377,6 +383,10 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
   double cos_xi_p = cos_xi + (cos_xi * cos_w_m1 + sin_xi * sin_w);
   const double sinh_eta_p = sinh_eta + (sinh_eta * cosh_w_m1 - cosh_eta * sinh_w);
   const double cosh_eta_p = cosh_eta + (cosh_eta * cosh_w_m1 - sinh_eta * sinh_w);
+  if (!(std::fabs(sinh_eta_p) <= kLargestSinhEtaPrime)) {
+    out.status = ExactTmStatus::kTooFarFromCentralMeridian;
+    return out;
+  }
   if (cos_xi_p < 0) {
     // More than 90 degrees from the central meridian, or rounding at a pole
     // itself: there a point a rounding error beyond is taken as its mirror

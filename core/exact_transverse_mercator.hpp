@@ -39,13 +39,18 @@
 //     truncation), k0 positive and finite, the base parallel within +-90;
 //   - forward: a finite latitude within +-90 and a finite longitude at most
 //     90 degrees from the central meridian (the half of the spheroid the
-//     projection is used for), except the two singular points on the
-//     equator exactly 90 degrees away;
-//   - inverse: finite grid coordinates whose point lies in that same half.
-// Accuracy: within 5 nm of the closed-form mapping up to 3900 km from the
-// central meridian; the error grows beyond (about 1 mm at 6500 km, where
-// the series in n begin to diverge towards the singular points).
-//
+//     projection is used for) where eta' <= 1.75: about 11000 km (70
+//     degrees) from the central meridian at the equator, and no limit within
+//     the 90 degrees beyond about 20 degrees of latitude. Farther out
+//     Krüger's series lose their precision (centimetres at 13000 km) and
+//     diverge towards the singular points on the equator 90 degrees from the
+//     central meridian;
+//   - inverse: finite grid coordinates of a point in that region.
+// Accuracy: within 2.5 nm of a 40-digit evaluation of the mapping up to
+// 3900 km from the central meridian (GeographicLib's TransverseMercatorExact
+// is itself within 8 nm of it); beside TransverseMercatorExact within 10 nm
+// up to 6500 km, 25 nm up to 8300 km, 1 um up to 9600 km and 0.05 mm up to
+// the limit. Convergence within 1e-9 degree, scale within 1e-15.
 // What it does not do: zones (the caller chooses the central meridian),
 // polar stereographic grids, rounding or text; feet.
 
@@ -61,8 +66,8 @@ enum class ExactTmStatus : std::uint8_t {
   kBadFalseOrigin,    // a false easting or northing not finite
   kBadLatitude,       // not finite, or beyond +-90
   kBadLongitude,      // not finite, or more than 90 degrees from the central meridian
-  kSingularPoint,     // on the equator exactly 90 degrees from the central meridian
-  kBadGridPoint,      // not finite, or beyond the half of the spheroid the grid covers
+  kTooFarFromCentralMeridian,  // beyond eta' = 1.75, where the series no longer hold
+  kBadGridPoint,      // not finite, past a pole, or more than 90 degrees from the meridian
 };
 
 // The definition of one grid: the spheroid and the projection parameters,

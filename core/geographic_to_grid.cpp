@@ -10,6 +10,19 @@
 
 namespace quorvane {
 
+SeriesGridPoint SeriesGrid(const ForwardSettings& settings, double latitude, double longitude) {
+  const double d = LongitudeDifference(longitude, settings.central_meridian);
+  const TmSetup setup = MakeTmSetup(settings.semi_major_axis, settings.semi_minor_axis,
+                                    settings.scale_factor, settings.base_parallel);
+  const GridOffset metres = ForwardSeries(setup, latitude, d);
+  GridOffset offset = metres;
+  if (settings.feet) {
+    offset.y = MetresToFeet(offset.y);
+    offset.x = MetresToFeet(offset.x);
+  }
+  return {offset.x + settings.false_easting, offset.y + settings.false_northing, metres, d};
+}
+
 bool GeographicToGrid(std::string_view latitude_text, std::string_view longitude_text,
                       const ParameterSource& parameters, GridFieldSink& grid,
                       MessageSink& messages) {
@@ -22,41 +35,24 @@ bool GeographicToGrid(std::string_view latitude_text, std::string_view longitude
     return false;
   }
 
-  SettingReader settings(parameters);
-  const auto central_meridian = settings.Lenient(Setting::CentralMeridian);
-  const auto b = settings.Lenient(Setting::SemiMinorAxis);
-  const auto a = settings.Lenient(Setting::SemiMajorAxis);
-  const auto base_parallel = settings.Lenient(Setting::BaseParallel);
-  const auto k0 = settings.Lenient(Setting::ScaleFactor);
-  const auto false_easting = settings.Lenient(Setting::FalseEasting);
-  const auto false_northing = settings.Lenient(Setting::FalseNorthing);
-  // Either axis at 0 divides by zero in the eccentricity terms.
-  if (a && *a == 0) settings.RejectZero(Setting::SemiMajorAxis);
-  if (b && *b == 0) settings.RejectZero(Setting::SemiMinorAxis);
-  if (settings.failed()) {
-    messages.Notify(settings.problem());
+  const std::optional<ForwardSettings> settings = ReadForwardSettings(parameters, problem);
+  if (!settings) {
+    messages.Notify(problem);
     return false;
   }
 
   // The result is computed before the warning so that a point that cannot be
   // converted shows its one message and no warning.
-  const double d = LongitudeDifference(*longitude, *central_meridian);
-  const TmSetup setup = MakeTmSetup(*a, *b, *k0, *base_parallel);
-  GridOffset offset = ForwardSeries(setup, *latitude, d);
-  if (settings.FeetSelected()) {
-    offset.y = MetresToFeet(offset.y);
-    offset.x = MetresToFeet(offset.x);
-  }
-  const double X = offset.x + *false_easting;
-  const double Y = offset.y + *false_northing;
-  if (!std::isfinite(X) || !std::isfinite(Y)) {
+  const SeriesGridPoint point = SeriesGrid(*settings, *latitude, *longitude);
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
     messages.Notify(NoFiniteResultMessage());
     return false;
   }
 
+  const double d = point.longitude_difference;
   if (std::fabs(d) > 3) messages.Notify(kFarFromCentralMeridianWarning);
-  grid.SetGridX(FormatPattern(X, "000000.00"));
-  grid.SetGridY(FormatPattern(Y, "0000000.00"));
+  grid.SetGridX(FormatPattern(point.x, "000000.00"));
+  grid.SetGridY(FormatPattern(point.y, "0000000.00"));
   return true;
 }
 

@@ -4,9 +4,11 @@
 
 #include <string_view>
 
+#include "conversion_inputs.hpp"
 #include "field_sinks.hpp"
 #include "messages.hpp"
 #include "projection_parameters.hpp"
+#include "tm_series.hpp"
 
 namespace quorvane {
 
@@ -25,6 +27,19 @@ namespace quorvane {
 bool GeographicToGrid(std::string_view latitude_text, std::string_view longitude_text,
                       const ParameterSource& parameters, GridFieldSink& grid,
                       MessageSink& messages);
+
+// The conversion's numbers before any text: the series' X and Y unrounded,
+// in the chosen unit with the false easting and northing added, as the
+// conversion would write them before its digit patterns round them.
+struct SeriesGridPoint {
+  double x = 0;
+  double y = 0;
+  GridOffset metres;                // the series' offset in metres, before unit and false origin
+  double longitude_difference = 0;  // degrees, as the series took it
+};
+// No check here: the result may be infinite or NaN where the conversion
+// refuses the point.
+SeriesGridPoint SeriesGrid(const ForwardSettings& settings, double latitude, double longitude);
 
 inline constexpr std::string_view kFarFromCentralMeridianWarning =
     "Warning...Longitude is more than 3\u00B0 from the Central Meridian";
