@@ -77,42 +77,43 @@ struct DoubleAngle {
   double sin2xi, cos2xi, sinh2eta, cosh2eta;
 };
 
-// sum_{j=1}^{8} c_j sin 2j zeta for complex zeta (Clenshaw with the complex
-// multiplier 2 cos 2zeta).
-inline Complex SineSeries(const double (&c)[kOrder], const DoubleAngle& z) {
+// Clenshaw's recurrence b_j = c_j + 2 cos 2zeta b_(j+1) - b_(j+2) for
+// complex zeta, from j = 8 down to 1: returns b_1 and b_2, from which
+//   sum_{j=1}^{8} c_j sin 2j zeta = sin 2zeta b_1,
+//   sum_{j=1}^{8} c_j cos 2j zeta = cos 2zeta b_1 - b_2.
+struct ClenshawTail {
+  Complex b1, b2;
+};
+inline ClenshawTail ComplexClenshaw(const double (&c)[kOrder], const DoubleAngle& z) {
   const double ur = 2 * (z.cos2xi * z.cosh2eta);
   const double ui = -2 * (z.sin2xi * z.sinh2eta);
   double b1r = 0, b1i = 0, b2r = 0, b2i = 0;
   for (int j = kOrder - 1; j >= 0; --j) {
-    const double br = ((c[j] + (ur * b1r - ui * b1i))) - b2r;
+    const double br = (c[j] + (ur * b1r - ui * b1i)) - b2r;
     const double bi = (ur * b1i + ui * b1r) - b2i;
     b2r = b1r;
     b2i = b1i;
     b1r = br;
     b1i = bi;
   }
-  const double sr = z.sin2xi * z.cosh2eta;
-  const double si = z.cos2xi * z.sinh2eta;
-  return {sr * b1r - si * b1i, sr * b1i + si * b1r};
+  return {{b1r, b1i}, {b2r, b2i}};
 }
 
-// sum_{j=1}^{8} c_j cos 2j zeta for complex zeta: the derivative's series,
-// with c_j = 2j times the series' own coefficients.
+// sum_{j=1}^{8} c_j sin 2j zeta.
+inline Complex SineSeries(const double (&c)[kOrder], const DoubleAngle& z) {
+  const ClenshawTail b = ComplexClenshaw(c, z);
+  const double sr = z.sin2xi * z.cosh2eta;
+  const double si = z.cos2xi * z.sinh2eta;
+  return {sr * b.b1.re - si * b.b1.im, sr * b.b1.im + si * b.b1.re};
+}
+
+// sum_{j=1}^{8} c_j cos 2j zeta: the derivative's series, with c_j = 2j
+// times the series' own coefficients.
 inline Complex CosineSeries(const double (&c)[kOrder], const DoubleAngle& z) {
+  const ClenshawTail b = ComplexClenshaw(c, z);
   const double cr = z.cos2xi * z.cosh2eta;
   const double ci = -(z.sin2xi * z.sinh2eta);
-  const double ur = 2 * cr, ui = 2 * ci;
-  double b1r = 0, b1i = 0, b2r = 0, b2i = 0;
-  for (int j = kOrder - 1; j >= 0; --j) {
-    const double br = ((c[j] + (ur * b1r - ui * b1i))) - b2r;
-    const double bi = (ur * b1i + ui * b1r) - b2i;
-    b2r = b1r;
-    b2i = b1i;
-    b1r = br;
-    b1i = bi;
-  }
-  // sum = cos 2zeta b_1 - b_2
-  return {(cr * b1r - ci * b1i) - b2r, (cr * b1i + ci * b1r) - b2i};
+  return {(cr * b.b1.re - ci * b.b1.im) - b.b2.re, (cr * b.b1.im + ci * b.b1.re) - b.b2.im};
 }
 
 // sin d / d and cos d - 1 for |d| <= kSmallAngle, by their Taylor series

@@ -75,17 +75,23 @@ const Row kRows[] = {
     {"south_pole", -90, 10},       {"tiny", 1e-9, -1e-9},
 };
 
-class ExactTmRows : public ::testing::TestWithParam<std::tuple<Spheroid, Row>> {};
+// Each row on each spheroid: the point, its grid coordinates, convergence
+// and scale from TransverseMercatorExact, and the grid under test.
+class ExactTmRows : public ::testing::TestWithParam<std::tuple<Spheroid, Row>> {
+ protected:
+  void SetUp() override {
+    ref.exact.Forward(s.central_meridian, row.latitude, longitude, x, y, gamma, k);
+    ASSERT_LE(std::fabs(x), kDistanceLimit);
+  }
+  const Spheroid& s = std::get<0>(GetParam());
+  const Row& row = std::get<1>(GetParam());
+  const References ref{s};
+  const ExactTransverseMercator tm{Utm(s)};
+  const double longitude = s.central_meridian + row.dlon;
+  double x = 0, y = 0, gamma = 0, k = 0;
+};
 
 TEST_P(ExactTmRows, ForwardBesideGeographicLib) {
-  const auto& [s, row] = GetParam();
-  const References ref(s);
-  const ExactTransverseMercator tm(Utm(s));
-  const double longitude = s.central_meridian + row.dlon;
-  double x, y, gamma, k;
-  ref.exact.Forward(s.central_meridian, row.latitude, longitude, x, y, gamma, k);
-  ASSERT_LE(std::fabs(x), kDistanceLimit);
-
   const ExactGridPoint ours = tm.Forward(row.latitude, longitude);
   ASSERT_TRUE(ours.ok());
   EXPECT_NEAR(ours.x, x, kPosition);
@@ -94,9 +100,11 @@ TEST_P(ExactTmRows, ForwardBesideGeographicLib) {
     EXPECT_NEAR(ours.convergence, gamma, kConvergence);
     EXPECT_NEAR(ours.scale, k, kScale);
   }
-  ref.series.Forward(s.central_meridian, row.latitude, longitude, x, y, gamma, k);
-  EXPECT_NEAR(ours.convergence, gamma, kConvergence);
-  EXPECT_NEAR(ours.scale, k, kScale);
+  double series_x, series_y, series_gamma, series_k;
+  ref.series.Forward(s.central_meridian, row.latitude, longitude, series_x, series_y,
+                     series_gamma, series_k);
+  EXPECT_NEAR(ours.convergence, series_gamma, kConvergence);
+  EXPECT_NEAR(ours.scale, series_k, kScale);
 
   // The position alone is the same position.
   const ExactGridPoint xy = tm.ForwardXY(row.latitude, longitude);
@@ -105,13 +113,6 @@ TEST_P(ExactTmRows, ForwardBesideGeographicLib) {
 }
 
 TEST_P(ExactTmRows, InverseBesideGeographicLib) {
-  const auto& [s, row] = GetParam();
-  const References ref(s);
-  const ExactTransverseMercator tm(Utm(s));
-  const double longitude = s.central_meridian + row.dlon;
-  double x, y, gamma, k;
-  ref.exact.Forward(s.central_meridian, row.latitude, longitude, x, y, gamma, k);
-
   const ExactGeographicPoint ours = tm.Inverse(x, y);
   ASSERT_TRUE(ours.ok());
   EXPECT_LE(GroundDistance(s.a, row.latitude, longitude, ours.latitude, ours.longitude),
@@ -121,10 +122,10 @@ TEST_P(ExactTmRows, InverseBesideGeographicLib) {
   // with each nanometre of the point, more than two implementations' last
   // digits allow.
   if (std::fabs(row.latitude) > 89.999) return;
-  double latitude, lon;
-  ref.series.Reverse(s.central_meridian, x, y, latitude, lon, gamma, k);
-  EXPECT_NEAR(ours.convergence, gamma, kConvergence);
-  EXPECT_NEAR(ours.scale, k, kScale);
+  double latitude, lon, series_gamma, series_k;
+  ref.series.Reverse(s.central_meridian, x, y, latitude, lon, series_gamma, series_k);
+  EXPECT_NEAR(ours.convergence, series_gamma, kConvergence);
+  EXPECT_NEAR(ours.scale, series_k, kScale);
 
   const ExactGeographicPoint position = tm.InverseLatLon(x, y);
   EXPECT_EQ(position.latitude, ours.latitude);
