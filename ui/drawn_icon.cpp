@@ -1,10 +1,10 @@
 #include "drawn_icon.hpp"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <map>
-#include <memory>
-#include <utility>
+#include <tuple>
 
 namespace quorvane::ui {
 namespace {
@@ -16,8 +16,7 @@ const QList<QSize> kOfferedSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64,
 
 class DrawnIconEngine : public QIconEngine {
  public:
-  explicit DrawnIconEngine(Drawing drawing)
-      : drawing_(std::make_shared<const Drawing>(std::move(drawing))) {}
+  explicit DrawnIconEngine(Drawing drawing) : drawing_(drawing) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const int side = std::min(rect.width(), rect.height());
@@ -41,8 +40,7 @@ class DrawnIconEngine : public QIconEngine {
                        qreal scale) override {
     const int side = static_cast<int>(std::min(size.width(), size.height()) * scale + 0.5);
     if (side <= 0) return {};
-    QPixmap& picture = painted_[side];
-    if (picture.isNull()) picture = DrawnPicture(*drawing_, side);
+    const QPixmap picture = DrawnPicture(drawing_, side);
     // Greyed and selected looks come from Qt's own treatment of a plain
     // picture, as for any other icon.
     if (mode == QIcon::Normal || mode == QIcon::Active) return picture;
@@ -55,22 +53,27 @@ class DrawnIconEngine : public QIconEngine {
   bool isNull() override { return false; }
 
  private:
-  std::shared_ptr<const Drawing> drawing_;
-  std::map<int, QPixmap> painted_;  // by side in device pixels
+  Drawing drawing_;
 };
 
 }  // namespace
 
 QPixmap DrawnPicture(const Drawing& drawing, int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / drawing.grid, size / drawing.grid);
-  drawing.paint(painter);
-  return pixmap;
+  // Kept as images, which need no application object, so that they may
+  // outlive it at exit.
+  static std::map<std::tuple<void (*)(QPainter&), double, int>, QImage> painted;
+  QImage& image = painted[{drawing.paint, drawing.grid, size}];
+  if (image.isNull()) {
+    image = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / drawing.grid, size / drawing.grid);
+    drawing.paint(painter);
+  }
+  return QPixmap::fromImage(image);
 }
 
-QIcon DrawnIcon(Drawing drawing) { return QIcon(new DrawnIconEngine(std::move(drawing))); }
+QIcon DrawnIcon(Drawing drawing) { return QIcon(new DrawnIconEngine(drawing)); }
 
 }  // namespace quorvane::ui

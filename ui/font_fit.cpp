@@ -27,20 +27,24 @@ int CaptionWidth(const QWidget& control, const QFont& font) {
   return metrics.boundingRect(room, flags, label->text()).width();
 }
 
-// The control's width at `font`: its size hint now, with the caption's
-// width at its present font exchanged for that at `font` (the indicator,
-// margins and frame do not depend on the font).
-int WidthAt(const QWidget& control, const QFont& font) {
-  const QFont& shown = control.testAttribute(Qt::WA_SetFont) ? control.font() : font;
-  return control.sizeHint().width() - CaptionWidth(control, control.font()) +
-         CaptionWidth(control, shown);
+// The part of a control's width that does not depend on its font (margins,
+// and a button's indicator and frame). For a plain label it is known
+// without measuring; otherwise it is the size hint now less the caption.
+int FixedWidth(const QWidget& control) {
+  const auto* label = qobject_cast<const QLabel*>(&control);
+  if (label && label->frameWidth() == 0 && label->indent() <= 0 && label->minimumWidth() == 0) {
+    const QMargins margins = label->contentsMargins();
+    return margins.left() + margins.right() + 2 * label->margin();
+  }
+  return control.sizeHint().width() - CaptionWidth(control, control.font());
 }
 
 }  // namespace
 
 QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
   const QFont base = area.font();
-  if (fits(base)) return base;
+  const double too_large = fits(base);
+  if (too_large <= 1.0) return base;
   // The candidates are the half-point sizes below the font's own (for a
   // font given in pixels, below the size it shows in), largest first, so
   // that the result does not depend on where the font started.
@@ -53,33 +57,35 @@ QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
     font.setPointSizeF((first_half_points - (k - 1)) / 2.0);
     return font;
   };
-  // Steps of 1, 2, 4, ... half points until a candidate fits, then halving
-  // the span between the last that did not and the first that did: a few
-  // measurements find the largest fitting size near the top as well as far
-  // down.
-  int too_large = 0;
-  int fitting = last;
-  for (int step = 1; too_large + step < last; step *= 2) {
-    if (fits(candidate(too_large + step))) {
-      fitting = too_large + step;
-      break;
+  auto fits_at = [&](int k) { return fits(candidate(k)) <= 1.0; };
+  // Start at the size the measurement points to, then walk to the largest
+  // candidate that fits: up while the next larger one fits, or down until
+  // one does. A good guess takes two or three measurements.
+  const int guess_half_points = static_cast<int>(std::floor(top / too_large * 2));
+  int k = std::clamp(first_half_points - guess_half_points + 1, 1, last);
+  if (fits_at(k)) {
+    while (k > 1 && fits_at(k - 1)) --k;
+  } else {
+    while (k < last && !fits_at(++k)) {
     }
-    too_large += step;
   }
-  while (fitting - too_large > 1) {
-    const int middle = too_large + (fitting - too_large) / 2;
-    (fits(candidate(middle)) ? fitting : too_large) = middle;
-  }
-  const QFont found = candidate(fitting);
+  const QFont found = candidate(k);
   area.setFont(found);
   return found;
 }
 
 FontFits CaptionsFit(std::vector<CaptionRoom> rooms) {
-  return [rooms = std::move(rooms)](const QFont& font) {
-    return std::all_of(rooms.begin(), rooms.end(), [&font](const CaptionRoom& room) {
-      return WidthAt(*room.control, font) <= room.room_pixels;
-    });
+  std::vector<int> fixed;
+  for (const CaptionRoom& room : rooms) fixed.push_back(FixedWidth(*room.control));
+  return [rooms = std::move(rooms), fixed = std::move(fixed)](const QFont& font) {
+    double widest = 0.0;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+      const QWidget& control = *rooms[i].control;
+      const QFont& shown = control.testAttribute(Qt::WA_SetFont) ? control.font() : font;
+      const int width = fixed[i] + CaptionWidth(control, shown);
+      widest = std::max(widest, double(width) / std::max(1, rooms[i].room_pixels));
+    }
+    return widest;
   };
 }
 
@@ -95,7 +101,8 @@ FontFits TextFitsBox(const QTextEdit& box, const QString& text) {
   document->setTextWidth(room.width());
   return [document, room](const QFont& font) {
     document->setDefaultFont(font);
-    return std::ceil(document->documentLayout()->documentSize().height()) <= room.height();
+    const double height = std::ceil(document->documentLayout()->documentSize().height());
+    return std::sqrt(height / std::max(1, room.height()));
   };
 }
 

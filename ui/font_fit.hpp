@@ -20,9 +20,11 @@ class QWidget;
 
 namespace quorvane::ui {
 
-// Whether the texts fit at a candidate font, measured without applying it.
-// Smaller fonts are expected to fit at least as well as larger ones.
-using FontFits = std::function<bool(const QFont&)>;
+// How the texts fit at a candidate font, measured without applying it: at
+// most 1 when they fit, and otherwise about the factor by which the font is
+// too large (the search starts from that guess). Smaller fonts are expected
+// to fit at least as well as larger ones.
+using FontFits = std::function<double(const QFont&)>;
 
 // No font gets smaller than this; where even it does not fit, the window
 // shows as much as it can.
@@ -43,12 +45,15 @@ struct CaptionRoom {
 };
 
 // Fits when each control, with its caption in the candidate font (or in its
-// own font, where it has one), is at most its room wide.
+// own font, where it has one), is at most its room wide; the widest in
+// proportion to its room tells how far off the font is.
 FontFits CaptionsFit(std::vector<CaptionRoom> rooms);
 
 // Fits when `text`, wrapped at the width of `box` (a box without scroll
 // bars, of its current size) in the candidate font, is no taller than the
-// inside of the box.
+// inside of the box. Wrapped text grows with the square of the font size
+// (taller lines, and more of them), so the square root of its height in
+// proportion to the room tells how far off the font is.
 FontFits TextFitsBox(const QTextEdit& box, const QString& text);
 
 }  // namespace quorvane::ui

@@ -12,14 +12,18 @@ namespace quorvane::ui {
 QFont HeadingFont() {
   // Rounded faces first, then the common sans-serif families of Linux
   // desktops. Only installed families are named, so that Qt never has to
-  // guess (and complain) about a missing one.
-  static const QStringList preferred = {
-      "Arial Rounded MT Bold", "Nunito", "Varela Round", "Comfortaa", "M+ 1c", "Ubuntu",
-      "Cantarell", "DejaVu Sans", "Liberation Sans", "Noto Sans", "Arial"};
-  const QStringList installed = QFontDatabase::families();
-  QStringList families;
-  for (const QString& family : preferred)
-    if (installed.contains(family, Qt::CaseInsensitive)) families << family;
+  // guess (and complain) about a missing one. Listing the installed
+  // families costs more than building a window, so it is done once a run.
+  static const QStringList families = [] {
+    static const QStringList preferred = {
+        "Arial Rounded MT Bold", "Nunito", "Varela Round", "Comfortaa", "M+ 1c", "Ubuntu",
+        "Cantarell", "DejaVu Sans", "Liberation Sans", "Noto Sans", "Arial"};
+    const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : preferred)
+      if (installed.contains(family, Qt::CaseInsensitive)) found << family;
+    return found;
+  }();
   QFont font;
   if (!families.isEmpty()) font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);

@@ -1,0 +1,172 @@
+#include "bare_window.hpp"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "clickable_picture.hpp"
+#include "rule_line.hpp"
+
+namespace quorvane::bench {
+namespace {
+
+using Kind = WidgetSketch::Kind;
+
+void SketchCommon(const QWidget& widget, WidgetSketch& sketch) {
+  sketch.name = widget.objectName();
+  sketch.geometry = widget.geometry();
+  sketch.font = widget.font();
+  sketch.own_font = widget.testAttribute(Qt::WA_SetFont);
+  sketch.hidden = widget.isHidden();
+  sketch.enabled = widget.isEnabled();
+}
+
+WidgetSketch SketchChild(const QWidget& widget) {
+  WidgetSketch sketch;
+  SketchCommon(widget, sketch);
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    sketch.kind = Kind::Label;
+    sketch.text = label->text();
+    sketch.picture = label->pixmap();
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+    sketch.kind = Kind::LineEdit;
+    sketch.text = edit->text();
+  } else if (const auto* box = qobject_cast<const QComboBox*>(&widget)) {
+    sketch.kind = Kind::ComboBox;
+    sketch.text = box->currentText();
+    for (int i = 0; i < box->count(); ++i) sketch.items << box->itemText(i);
+    return sketch;  // its line edit and list are its own
+  } else if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+    sketch.kind = Kind::GroupBox;
+    sketch.text = frame->title();
+  } else if (const auto* option = qobject_cast<const QRadioButton*>(&widget)) {
+    sketch.kind = Kind::RadioButton;
+    sketch.text = option->text();
+    sketch.checked = option->isChecked();
+  } else if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+    sketch.kind = Kind::PushButton;
+    sketch.text = button->text();
+  } else if (const auto* text = qobject_cast<const QTextEdit*>(&widget)) {
+    sketch.kind = Kind::TextEdit;
+    sketch.text = text->toPlainText();
+    return sketch;  // its viewport and scroll bars are its own
+  } else if (const auto* picture = qobject_cast<const worksheet::ClickablePicture*>(&widget)) {
+    sketch.kind = Kind::Label;
+    sketch.picture = picture->Picture();
+    sketch.scaled = true;
+  } else if (dynamic_cast<const ui::RuleLine*>(&widget)) {
+    sketch.kind = Kind::Fill;
+  }
+  for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    sketch.children.push_back(SketchChild(*child));
+  return sketch;
+}
+
+QWidget* BuildChild(const WidgetSketch& sketch, QWidget* parent) {
+  QWidget* widget = nullptr;
+  switch (sketch.kind) {
+    case Kind::Label: {
+      auto* label = new QLabel(sketch.text, parent);
+      if (!sketch.picture.isNull()) {
+        label->setPixmap(sketch.picture);
+        label->setScaledContents(sketch.scaled);
+      }
+      widget = label;
+      break;
+    }
+    case Kind::LineEdit: widget = new QLineEdit(sketch.text, parent); break;
+    case Kind::ComboBox: {
+      auto* box = new QComboBox(parent);
+      box->setEditable(true);
+      box->addItems(sketch.items);
+      box->setCurrentIndex(-1);
+      box->setEditText(sketch.text);
+      widget = box;
+      break;
+    }
+    case Kind::GroupBox: widget = new QGroupBox(sketch.text, parent); break;
+    case Kind::RadioButton: {
+      auto* option = new QRadioButton(sketch.text, parent);
+      option->setChecked(sketch.checked);
+      widget = option;
+      break;
+    }
+    case Kind::PushButton: widget = new QPushButton(sketch.text, parent); break;
+    case Kind::TextEdit: {
+      auto* text = new QTextEdit(parent);
+      text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      text->setPlainText(sketch.text);
+      widget = text;
+      break;
+    }
+    case Kind::Fill: {
+      widget = new QWidget(parent);
+      QPalette palette = widget->palette();
+      palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+      widget->setPalette(palette);
+      widget->setAutoFillBackground(true);
+      break;
+    }
+    case Kind::Widget:
+    case Kind::MainWindow: widget = new QWidget(parent); break;
+  }
+  widget->setObjectName(sketch.name);
+  // The fonts the program's window ended with, so that both lay out the
+  // same texts at the same sizes.
+  if (sketch.own_font) widget->setFont(sketch.font);
+  widget->setGeometry(sketch.geometry);
+  widget->setEnabled(sketch.enabled);
+  for (const WidgetSketch& child : sketch.children) BuildChild(child, widget);
+  if (sketch.hidden) widget->hide();
+  return widget;
+}
+
+}  // namespace
+
+WidgetSketch Sketch(const QWidget& window) {
+  if (const auto* main = qobject_cast<const QMainWindow*>(&window)) {
+    WidgetSketch sketch;
+    SketchCommon(window, sketch);
+    sketch.kind = Kind::MainWindow;
+    for (const QAction* action : main->menuBar()->actions()) {
+      QStringList menu = {action->text()};
+      for (const QAction* item : action->menu()->actions()) menu << item->text();
+      sketch.items << menu.join('|');
+    }
+    sketch.children.push_back(SketchChild(*main->centralWidget()));
+    return sketch;
+  }
+  WidgetSketch sketch = SketchChild(window);
+  sketch.kind = Kind::Widget;
+  return sketch;
+}
+
+std::unique_ptr<QWidget> BuildBare(const WidgetSketch& sketch) {
+  if (sketch.kind == Kind::MainWindow) {
+    auto window = std::make_unique<QMainWindow>();
+    for (const QString& menu : sketch.items) {
+      const QStringList texts = menu.split('|');
+      QMenu* added = window->menuBar()->addMenu(texts.front());
+      for (qsizetype i = 1; i < texts.size(); ++i) added->addAction(texts[i]);
+    }
+    window->setCentralWidget(BuildChild(sketch.children.front(), nullptr));
+    window->setFixedSize(sketch.geometry.size());
+    return window;
+  }
+  std::unique_ptr<QWidget> window(new QWidget);
+  if (sketch.own_font) window->setFont(sketch.font);
+  for (const WidgetSketch& child : sketch.children) BuildChild(child, window.get());
+  window->resize(sketch.geometry.size());
+  return window;
+}
+
+}  // namespace quorvane::bench
