@@ -9,7 +9,9 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace quorvane::ui {
 namespace {
@@ -39,10 +41,8 @@ int FixedWidth(const QWidget& control) {
   return control.sizeHint().width() - CaptionWidth(control, control.font());
 }
 
-}  // namespace
-
-QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
-  const QFont base = area.font();
+// The largest candidate size of `base` at which `fits` holds.
+QFont LargestFittingFont(const QFont& base, const FontFits& fits) {
   const double too_large = fits(base);
   if (too_large <= 1.0) return base;
   // The candidates are the half-point sizes below the font's own (for a
@@ -69,8 +69,31 @@ QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
     while (k < last && !fits_at(++k)) {
     }
   }
-  const QFont found = candidate(k);
-  area.setFont(found);
+  return candidate(k);
+}
+
+}  // namespace
+
+QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
+  const QFont base = area.font();
+  // Each window has a fixed design, so the same area of the same window,
+  // starting from the same font at the same size, always ends with the same
+  // font: the answer is kept for the rest of the run, for the next time the
+  // window is opened.
+  // (Kept as point sizes, 0 for the font unchanged: a QFont must not
+  // outlive the application.)
+  static std::map<std::tuple<QString, QString, QString, int, int>, double> found_before;
+  const auto key = std::make_tuple(area.window()->objectName(), area.objectName(),
+                                   base.toString(), area.width(), area.height());
+  const auto known = found_before.find(key);
+  QFont found = base;
+  if (known == found_before.end()) {
+    found = LargestFittingFont(base, fits);
+    found_before.emplace(key, found == base ? 0.0 : found.pointSizeF());
+  } else if (known->second > 0) {
+    found.setPointSizeF(known->second);
+  }
+  if (found != base) area.setFont(found);
   return found;
 }
 

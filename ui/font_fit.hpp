@@ -8,7 +8,10 @@
 // then keeps following the platform's font).
 //
 // Candidate fonts are measured, never applied: a window is set to the font
-// once, when it has been found.
+// once, when it has been found. The windows have fixed designs (fixed
+// texts in fixed places), so the font found for an area of a window is
+// kept for the rest of the run and used again when the window is opened
+// again with the same starting font.
 
 #include <QFont>
 #include <functional>
@@ -35,7 +38,8 @@ inline constexpr double kSmallestFitPoints = 6.0;
 // children inherit it) when that is smaller than the font `area` has, and
 // returns the font `area` then shows. A font given in pixels is stepped in
 // points from the size it shows in. Controls with a font of their own keep
-// it.
+// it. The answer is remembered by the objectNames of `area` and its window,
+// the starting font and the area's size; `fits` is then not asked again.
 QFont ShrinkFontToFit(QWidget& area, const FontFits& fits);
 
 // A caption and the width, in pixels, that its control may take.
