@@ -1,10 +1,13 @@
 #include "message_boxes.hpp"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include "qt_text.hpp"
 
@@ -38,6 +41,40 @@ class ModalBoxes : public MessageSink {
     dialog.setTextValue(QString());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
+  }
+
+  std::size_t Ask(const Question& question) override {
+    QMessageBox box(QMessageBox::Question, Caption(), ToQString(question.text),
+                    QMessageBox::NoButton, Owner());
+    std::vector<QPushButton*> buttons;
+    for (std::size_t i = 0; i < question.choices.size(); ++i) {
+      // The escape button rejects; the others keep their order among
+      // themselves, as the platform lays out buttons of one role.
+      const auto role =
+          i == question.escape_choice ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+      buttons.push_back(box.addButton(ToQString(question.choices[i]), role));
+    }
+    if (question.default_choice < buttons.size())
+      box.setDefaultButton(buttons[question.default_choice]);
+    if (question.escape_choice < buttons.size())
+      box.setEscapeButton(buttons[question.escape_choice]);
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      if (box.clickedButton() == buttons[i]) return i;
+    return question.escape_choice;
+  }
+
+  std::optional<std::string> ChooseFileToOpen(std::string_view title,
+                                              const std::vector<std::string>& filters) override {
+    QStringList name_filters;
+    for (const std::string& filter : filters) name_filters << ToQString(filter);
+    QFileDialog dialog(Owner(), ToQString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(name_filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
   }
 
  private:

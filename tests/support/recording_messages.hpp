@@ -5,10 +5,10 @@
 // the benchmarks can all use it.
 //
 // A new kind of box adds one override of the same shape: Record() its text,
-// then Next(its script, the answer its default button gives). A three-way
-// choice, for instance, keeps a std::deque of its answers and returns
-// `Next(choice_answers, <its default button>)`.
+// then Next(its script, the answer its default button gives), as Ask()
+// below does.
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -35,12 +35,38 @@ class RecordingMessages : public MessageSink {
     Record(text);
     return Next(prompt_answers, std::optional<std::string>());
   }
+  // The button of the next scripted caption ("&Replace"); the default
+  // button once none is left. A caption the question does not offer
+  // presses its escape button and is recorded as "<no button CAPTION>", so
+  // that the test sees the mistake. The question is kept whole.
+  std::size_t Ask(const Question& question) override {
+    Record(question.text);
+    questions.push_back(question);
+    const std::optional<std::string> caption = Next(choice_answers, std::optional<std::string>());
+    if (!caption) return question.default_choice;
+    for (std::size_t i = 0; i < question.choices.size(); ++i)
+      if (question.choices[i] == *caption) return i;
+    Record("<no button " + *caption + ">");
+    return question.escape_choice;
+  }
+  // The next scripted path; Cancel once none is left. The title is recorded
+  // as the box's text; the filters are kept.
+  std::optional<std::string> ChooseFileToOpen(std::string_view title,
+                                              const std::vector<std::string>& filters) override {
+    Record(title);
+    file_filters.push_back(filters);
+    return Next(chosen_files, std::optional<std::string>());
+  }
 
   // Every box's text, in order.
   std::vector<std::string> shown;
   std::deque<bool> yes_answers;
   std::vector<DefaultAnswer> question_defaults;  // one per Yes/No question, in order
   std::deque<std::optional<std::string>> prompt_answers;
+  std::vector<Question> questions;  // every question with buttons of its own
+  std::deque<std::optional<std::string>> choice_answers;
+  std::vector<std::vector<std::string>> file_filters;  // one per file dialog
+  std::deque<std::optional<std::string>> chosen_files;
   // Called as each box opens, after its text is recorded, so that a test can
   // note what else it sees at that moment (a picture's border, the order of
   // the box among the field changes).

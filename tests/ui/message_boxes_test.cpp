@@ -1,7 +1,10 @@
 // The real boxes of the message seam: the caption, which button of a
-// Yes/No question the Enter key presses, and the window a box belongs to.
+// Yes/No question the Enter key presses, the window a box belongs to, the
+// buttons of a question with choices of its own and the keys that press
+// them, and the file dialog's title and filters.
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,6 +23,9 @@ class TestMessageBoxes : public QObject {
   void enterPressesTheDefaultAnswer_data();
   void enterPressesTheDefaultAnswer();
   void aBoxAfterThePromptBelongsToThePromptsWindow();
+  void aQuestionHasItsOwnButtons_data();
+  void aQuestionHasItsOwnButtons();
+  void theFileDialogOffersTheFilters();
 };
 
 void TestMessageBoxes::enterPressesTheDefaultAnswer_data() {
@@ -79,6 +85,74 @@ void TestMessageBoxes::aBoxAfterThePromptBelongsToThePromptsWindow() {
   quorvane::ui::Messages().Notify("The point file cannot be opened.");
   QCOMPARE(prompt_parent, &window);
   QCOMPARE(box_parent, &window);
+}
+
+void TestMessageBoxes::aQuestionHasItsOwnButtons_data() {
+  QTest::addColumn<int>("default_choice");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("chosen");
+  QTest::newRow("Enter, Cancel default") << 2 << int(Qt::Key_Return) << int(Qt::NoModifier) << 2;
+  QTest::newRow("Enter, Replace default") << 1 << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+  QTest::newRow("Escape") << 1 << int(Qt::Key_Escape) << int(Qt::NoModifier) << 2;
+  QTest::newRow("access key A") << 2 << int(Qt::Key_A) << int(Qt::AltModifier) << 0;
+  QTest::newRow("access key R") << 2 << int(Qt::Key_R) << int(Qt::AltModifier) << 1;
+}
+
+void TestMessageBoxes::aQuestionHasItsOwnButtons() {
+  QFETCH(int, default_choice);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(int, chosen);
+  const quorvane::Question question{"Add to it?", {"&Append", "&Replace", "Cancel"},
+                                    static_cast<std::size_t>(default_choice), 2};
+  QString caption;
+  QString text;
+  QStringList buttons;
+  QString default_button;
+  QString escape_button;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    caption = box->windowTitle();
+    text = box->text();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    default_button = box->defaultButton() ? box->defaultButton()->text() : QString();
+    escape_button = box->escapeButton() ? box->escapeButton()->text() : QString();
+    // An access key reaches the buttons of the active window only.
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QTest::keyClick(box, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    // Should no button take the key, the box must not be left open.
+    QTimer::singleShot(2000, box, [box] { box->done(-1); });
+  });
+  const std::size_t answer = quorvane::ui::Messages().Ask(question);
+  QCOMPARE(caption, QString("Quorvane Worksheet"));
+  QCOMPARE(text, QString("Add to it?"));
+  buttons.sort();
+  QCOMPARE(buttons, (QStringList{"&Append", "&Replace", "Cancel"}));
+  QCOMPARE(default_button, question.choices[question.default_choice].c_str());
+  QCOMPARE(escape_button, QString("Cancel"));
+  QCOMPARE(answer, static_cast<std::size_t>(chosen));
+}
+
+void TestMessageBoxes::theFileDialogOffersTheFilters() {
+  QString title;
+  QStringList filters;
+  QString selected;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters();
+    selected = dialog->selectedNameFilter();
+    dialog->reject();
+  });
+  const std::optional<std::string> chosen = quorvane::ui::Messages().ChooseFileToOpen(
+      "View Points", {"Text files (*.txt)", "All files (*)"});
+  QVERIFY(!chosen);
+  QCOMPARE(title, QString("View Points"));
+  QCOMPARE(filters, (QStringList{"Text files (*.txt)", "All files (*)"}));
+  QCOMPARE(selected, QString("Text files (*.txt)"));
 }
 
 QTEST_MAIN(TestMessageBoxes)
