@@ -16,6 +16,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   qt6-svg-dev desktop-file-utils dpkg-dev
   fonts-dejavu-core locales
+  poppler-utils
 )
 
 as_root() {

@@ -24,6 +24,7 @@
 #include "message_boxes.hpp"
 #include "named_control.hpp"
 #include "parameter_window.hpp"
+#include "point_file_viewer.hpp"
 #include "rule_line.hpp"
 #include "triangle_pictures.hpp"
 #include "twips.hpp"
@@ -240,6 +241,9 @@ void FrmMain::BuildMenus() {
   MnuSave = MnuFile->addAction("Save Points");
   MnuSave->setObjectName("MnuSave");
   MnuSave->setCheckable(true);
+  MnuView = MnuFile->addAction("&View Points...");
+  MnuView->setObjectName("MnuView");
+  MnuFile->addSeparator();
   MnuExit = MnuFile->addAction("E&xit");
   MnuExit->setObjectName("MnuExit");
   MnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -285,6 +289,7 @@ void FrmMain::ConnectEvents() {
 
   connect(MnuSave, &QAction::triggered, this, &FrmMain::OnSavePoints);
   connect(Command1, &QPushButton::clicked, this, &FrmMain::OnSavePoint);
+  connect(MnuView, &QAction::triggered, this, &FrmMain::OnViewPoints);
   connect(MnuExit, &QAction::triggered, this, &FrmMain::close);
   connect(MnuParm, &QAction::triggered, this, [] { parameters::ShowParameterWindow(); });
   connect(MnuHelpMe, &QAction::triggered, this, [] { info::ShowHelpWindow(); });
@@ -410,13 +415,30 @@ void FrmMain::OnOptionToggled(GeographicView view, bool checked) {
 }
 
 void FrmMain::OnSavePoints() {
+  const bool was_open = point_file_.IsOpen();
   ToggleSavePoints(point_file_, *this, ui::Messages(), parameters_);
   // A checkable item ticks itself before it is triggered; whatever the
   // answers were, the check mark tells whether a file is open.
   MnuSave->setChecked(point_file_.IsOpen());
+  AfterPointFileCommand(was_open);
 }
 
-void FrmMain::OnSavePoint() { SavePoint(point_file_, *this, *this, ui::Messages()); }
+void FrmMain::OnSavePoint() {
+  const bool was_open = point_file_.IsOpen();
+  SavePoint(point_file_, *this, *this, ui::Messages());
+  AfterPointFileCommand(was_open);
+}
+
+void FrmMain::AfterPointFileCommand(bool was_open) {
+  if (point_file_.IsOpen())
+    FollowPointFile(point_file_.FileName());
+  else if (was_open)
+    last_closed_file_ = point_file_.FileName();
+}
+
+void FrmMain::OnViewPoints() {
+  ShowPointFileViewer(point_file_.IsOpen() ? point_file_.FileName() : last_closed_file_);
+}
 
 void FrmMain::closeEvent(QCloseEvent* event) {
   // "E&xit" closes the window too, so both ways end here.

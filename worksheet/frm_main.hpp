@@ -88,6 +88,10 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void OnOptionToggled(GeographicView view, bool checked);
   void OnSavePoints();
   void OnSavePoint();
+  void OnViewPoints();
+  // After a point-file command: the viewer follows the file's new lines,
+  // and a file that was open and is closed now is remembered for it.
+  void AfterPointFileCommand(bool was_open);
   void EndProgram();
 
   // The heading and the rules.
@@ -133,6 +137,7 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
 
   QMenu* MnuFile;
   QAction* MnuSave;  // "Save Points", checked while a point file is open
+  QAction* MnuView;  // "&View Points...", the point-file viewer
   QAction* MnuExit;
   QMenu* MnuOps;
   QAction* MnuParm;
@@ -142,6 +147,9 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
 
   ParameterGetter parameters_;
   PointFileSession point_file_;
+  // The point file closed last in this run, which "&View Points..." shows
+  // while none is open.
+  std::string last_closed_file_;
   GeographicView view_ = GeographicView::Dms;
   bool ending_ = false;
   // The fields in the order of WorksheetField: the ten coordinate fields,

@@ -60,6 +60,7 @@ struct WorksheetControls {
         Command1(FindControl<QPushButton>(w, "Command1")),
         MnuFile(FindControl<QMenu>(w, "MnuFile")),
         MnuSave(FindControl<QAction>(w, "MnuSave")),
+        MnuView(FindControl<QAction>(w, "MnuView")),
         MnuExit(FindControl<QAction>(w, "MnuExit")),
         MnuOps(FindControl<QMenu>(w, "MnuOps")),
         MnuParm(FindControl<QAction>(w, "MnuParm")),
@@ -98,6 +99,7 @@ struct WorksheetControls {
   QPushButton* Command1 = nullptr;
   QMenu* MnuFile = nullptr;
   QAction* MnuSave = nullptr;
+  QAction* MnuView = nullptr;
   QAction* MnuExit = nullptr;
   QMenu* MnuOps = nullptr;
   QAction* MnuParm = nullptr;

@@ -692,9 +692,16 @@ class FrmMainTest : public QObject {
     QCOMPARE(bar[0]->text(), QString("&File"));
     QCOMPARE(bar[1]->text(), QString("&Options"));
     QCOMPARE(bar[2]->text(), QString("Help"));
-    QCOMPARE(c.MnuFile->actions(), (QList<QAction*>{c.MnuSave, c.MnuExit}));
+    const QList<QAction*> file = c.MnuFile->actions();
+    QCOMPARE(file.size(), 4);
+    QCOMPARE(file[0], c.MnuSave);
+    QCOMPARE(file[1], c.MnuView);
+    QVERIFY(file[2]->isSeparator());
+    QCOMPARE(file[3], c.MnuExit);
     QCOMPARE(c.MnuSave->text(), QString("Save Points"));
     QVERIFY(c.MnuSave->shortcut().isEmpty());
+    QCOMPARE(c.MnuView->text(), QString("&View Points..."));
+    QVERIFY(c.MnuView->shortcut().isEmpty());
     QCOMPARE(c.MnuExit->text(), QString("E&xit"));
     QCOMPARE(c.MnuExit->shortcut(), QKeySequence("Ctrl+Q"));
     QCOMPARE(c.MnuOps->actions(), QList<QAction*>{c.MnuParm});

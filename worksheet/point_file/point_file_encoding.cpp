@@ -1,5 +1,6 @@
 #include "point_file_encoding.hpp"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace quorvane::worksheet {
@@ -44,6 +45,11 @@ Windows1252Text EncodeWindows1252(QStringView text) {
     i += length;
   }
   return result;
+}
+
+QString DecodeWindows1252(QByteArrayView bytes) {
+  QStringDecoder decoder("windows-1252");
+  return decoder.decode(bytes);
 }
 
 }  // namespace quorvane::worksheet

@@ -4,6 +4,7 @@
 // "?" and is reported, so that the user can be told.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -18,5 +19,9 @@ struct Windows1252Text {
 // outside the Basic Multilingual Plane (an emoji) gives one "?", not two. A
 // broken surrogate is unheld too.
 Windows1252Text EncodeWindows1252(QStringView text);
+
+// `bytes` read as Windows-1252, one character a byte (0xB0 is "°", 0x80
+// "€"). Line ends stay as they are.
+QString DecodeWindows1252(QByteArrayView bytes);
 
 }  // namespace quorvane::worksheet

@@ -17,6 +17,9 @@ namespace quorvane::worksheet {
 class PointFileSession {
  public:
   bool IsOpen() const { return writer_.IsOpen(); }
+  // The absolute path (UTF-8) of the file open, or of the one last opened
+  // or tried; empty before the first.
+  const std::string& FileName() const { return writer_.FileName(); }
 
   // Opens `name` (replacing a file of that name) and writes the header from
   // `parameters`. When the file cannot be opened, or the header cannot be

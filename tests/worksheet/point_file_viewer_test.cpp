@@ -1,0 +1,435 @@
+// The point-file viewer as a user meets it, with real files: File >
+// "&View Points..." by its access key shows the open point file, else the
+// last one closed, else asks with the file dialog (answered through the
+// message seam); it follows the file while points are saved; its text is
+// fixed-pitch, read-only, selectable and copyable; it prints every line to a
+// PDF file, read back with pdftotext, with the page headers; Ctrl+P and
+// "Print Pre&view..." open the print dialogs.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+
+#include "frm_main.hpp"
+#include "frm_point_file.hpp"
+#include "point_file_test_support.hpp"
+#include "point_file_viewer.hpp"
+#include "recording_messages.hpp"
+#include "window_test_support.hpp"
+#include "worksheet_controls.hpp"
+
+using quorvane::worksheet::ExistingPointFileViewer;
+using quorvane::worksheet::FrmMain;
+using quorvane::worksheet::FrmPointFile;
+
+namespace {
+
+// The default header as the viewer shows it: the file's 13 lines.
+const QString kHeaderText =
+    "            Quorvane Conversion ver 1.0\n"
+    "\n"
+    "========================================================\n"
+    "The Spheroid is         :   Clarke 1866\n"
+    "The semi major axis is  :   6378206.4\n"
+    "The semi minor axis is  :   6356583.8\n"
+    "The Units are           :   Metres\n"
+    "The scale factor is     :   0.9996\n"
+    "The Central Meridian is :   -117\n"
+    "The Base Parallel is    :   0\n"
+    "The false Easting is    :   500000\n"
+    "The false Northing is   :   0\n"
+    "\n";
+
+// The worked example's record line, without its comment.
+const QString kRecordStart = QString::fromUtf8(
+    "49\u00B005'07.50\" -117\u00B000'00.00\" 49.085417\u00B0-117.000000\u00B0"
+    "500000.00 5436732.21 ");
+
+QString RecordLine(const QString& comment) { return kRecordStart + comment; }
+
+using Texts = std::vector<std::string>;
+
+int CountViewers() {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<FrmPointFile*>(widget)) ++count;
+  return count;
+}
+
+// Runs `answer` with the modal dialog of type Dialog once it is open (the
+// dialog blocks in its own loop), checking every few milliseconds.
+template <typename Dialog>
+void WhenDialogOpens(const std::function<void(Dialog*)>& answer) {
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [answer, poll] {
+    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+      answer(dialog);
+      return;
+    }
+    QTimer::singleShot(10, *poll);
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+// Whether the block `line` (0-based) of `box` lies wholly inside its view.
+bool LineInView(const QPlainTextEdit* box, int line) {
+  QTextCursor cursor(box->document()->findBlockByNumber(line));
+  return box->viewport()->rect().contains(box->cursorRect(cursor));
+}
+
+}  // namespace
+
+class PointFileViewerTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FrmMain* w = nullptr;
+  quorvane::testing::WorksheetControls c;  // the controls of w
+  quorvane::testing::RecordingMessages boxes;
+  std::unique_ptr<QTemporaryDir> dir;
+
+  void ActivateWorksheet() {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+  // An item of the File menu by keys: Alt+F, then the item's key.
+  void ChooseFromFileMenu(Qt::Key key) {
+    ActivateWorksheet();
+    QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(c.MnuFile->isVisible());
+    QTest::keyClick(c.MnuFile, key);
+    QTRY_VERIFY(!c.MnuFile->isVisible());
+  }
+  // "Save Points" has no access key of its own: it is the first item.
+  void ChooseSavePoints() { ChooseFromFileMenu(Qt::Key_Return); }
+  void ViewPoints() { ChooseFromFileMenu(Qt::Key_V); }
+  void OpenPointFile(const QString& path) {
+    boxes.prompt_answers.push_back(path.toStdString());
+    ChooseSavePoints();
+    QVERIFY(c.MnuSave->isChecked());
+  }
+  void ClosePointFile() {
+    boxes.yes_answers.push_back(true);
+    ChooseSavePoints();
+    QVERIFY(!c.MnuSave->isChecked());
+  }
+  // The worked example's fields with `comment`, then "&Save Point" clicked.
+  void SavePoint(const QString& comment) {
+    c.TxtLatDeg->setText("49");
+    c.TxtLatMin->setText("5");
+    c.TxtLatSec->setText("7.5");
+    c.TxtLonDeg->setText("-117");
+    c.TxtLonMin->setText("00");
+    c.TxtLonSec->setText("00.00");
+    c.TxtLatDD->setText("49.0854166666667");
+    c.TxtLonDD->setText("-117");
+    c.TxtX->setText("500000.00");
+    c.TxtY->setText("5436732.21");
+    c.TxtComments->setText(comment);
+    QTest::mouseClick(c.Command1, Qt::LeftButton);
+  }
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
+    return path;
+  }
+  FrmPointFile* ShownViewer() {
+    FrmPointFile* viewer = ExistingPointFileViewer();
+    if (viewer && !QTest::qWaitForWindowExposed(viewer)) return nullptr;
+    return viewer;
+  }
+
+ private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    w = quorvane::testing::ShowWorksheet(boxes);
+    c = quorvane::testing::WorksheetControls(*w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+
+  void cleanup() {
+    delete ExistingPointFileViewer();
+    quorvane::testing::EndWorksheet(w);
+    QCOMPARE(CountViewers(), 0);
+  }
+
+  void showsTheOpenPointFile() {
+    const QString path = dir->filePath("points.txt");
+    OpenPointFile(path);
+    SavePoint("Fence corner");
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->windowTitle(), QString("Point File"));
+    QCOMPARE(viewer->Label1->text(), QString("Point File"));
+    QCOMPARE(viewer->Label2->text(), path);
+    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText + RecordLine("Fence corner"));
+    QVERIFY(QFontInfo(viewer->TxtPoints->font()).fixedPitch());
+    QVERIFY(viewer->TxtPoints->isReadOnly());
+    QCOMPARE(boxes.shown, Texts{"Enter the filename"});
+    // Modeless: the worksheet goes on taking points.
+    ActivateWorksheet();
+    SavePoint("Gate post");
+    QCOMPARE(quorvane::testing::FileBytes(path),
+             quorvane::testing::kDefaultHeaderBytes + quorvane::testing::kWorkedExampleBytes +
+                 QByteArray(quorvane::testing::kWorkedExampleBytes).replace("Fence corner",
+                                                                           "Gate post"));
+  }
+
+  void followsEachSavedPointAndKeepsTheSelection() {
+    OpenPointFile(dir->filePath("points.txt"));
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText.chopped(1));
+    // The user selects the title line by keys.
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(viewer->TxtPoints, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(viewer->TxtPoints, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(viewer->TxtPoints->textCursor().selectedText(),
+             QString("            Quorvane Conversion ver 1.0"));
+
+    // Far more lines than the box shows at once: each new one is in view.
+    QString expected = kHeaderText;
+    for (int n = 1; n <= 60; ++n) {
+      SavePoint(QString("Point %1").arg(n));
+      expected += RecordLine(QString("Point %1").arg(n));
+      QCOMPARE(viewer->TxtPoints->toPlainText(), expected);
+      expected += "\n";
+      const int last = viewer->TxtPoints->blockCount() - 1;
+      QVERIFY2(LineInView(viewer->TxtPoints, last), qPrintable(QString("after point %1").arg(n)));
+    }
+    QVERIFY(!LineInView(viewer->TxtPoints, 0));
+    QCOMPARE(viewer->TxtPoints->textCursor().selectedText(),
+             QString("            Quorvane Conversion ver 1.0"));
+    QCOMPARE(viewer->TxtPoints->horizontalScrollBar()->value(), 0);
+    QCOMPARE(boxes.shown, Texts{"Enter the filename"});
+  }
+
+  void showsTheLastClosedFileAndSwitchesToANewOne() {
+    const QString first = dir->filePath("first.txt");
+    OpenPointFile(first);
+    SavePoint("Fence corner");
+    ClosePointFile();
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->Label2->text(), first);
+    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText + RecordLine("Fence corner"));
+
+    // A point file opened while the viewer is shown takes its place.
+    const QString second = dir->filePath("second.txt");
+    OpenPointFile(second);
+    QCOMPARE(viewer->Label2->text(), second);
+    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText.chopped(1));
+    SavePoint("Gate post");
+    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText + RecordLine("Gate post"));
+    // Asked for again, the one viewer comes to the front.
+    ViewPoints();
+    QCOMPARE(CountViewers(), 1);
+    QCOMPARE(ExistingPointFileViewer(), viewer);
+    QVERIFY(boxes.file_filters.empty());
+  }
+
+  void asksForAFileWhenNoneWasOpened() {
+    // Not a point file: shown as text, read as Windows-1252, with CR LF,
+    // LF and CR line ends and no end after the last line.
+    const QString path = WriteFile("notes.txt", "caf\xE9 \x80" "5 12\xB0\r\nsecond\nthird\rlast");
+    boxes.chosen_files.push_back(path.toStdString());
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QCOMPARE(boxes.shown, Texts{"View Points"});
+    QCOMPARE(boxes.file_filters,
+             (std::vector<std::vector<std::string>>{{"Text files (*.txt)", "All files (*)"}}));
+    QCOMPARE(viewer->Label2->text(), path);
+    QCOMPARE(viewer->TxtPoints->toPlainText(),
+             QString::fromUtf8("caf\u00E9 \u20AC5 12\u00B0\nsecond\nthird\nlast"));
+    // Asked for again, it keeps that file and asks nothing.
+    ViewPoints();
+    QCOMPARE(boxes.shown, Texts{"View Points"});
+    QCOMPARE(viewer->Label2->text(), path);
+  }
+
+  void cancellingTheDialogShowsNothing() {
+    boxes.chosen_files.push_back(std::nullopt);
+    ViewPoints();
+    QCOMPARE(boxes.shown, Texts{"View Points"});
+    QVERIFY(!ExistingPointFileViewer());
+  }
+
+  void anUnreadableFileIsNamedWithTheReason_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "gone.txt" << "No such file or directory";
+    QTest::newRow("folder") << "folder" << "Is a directory";
+    QTest::newRow("pipe") << "pipe" << "Not a regular file";
+  }
+
+  void anUnreadableFileIsNamedWithTheReason() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString path = dir->filePath(name);
+    if (name == "folder") QVERIFY(QDir(dir->path()).mkdir(name));
+    if (name == "pipe") QCOMPARE(QProcess::execute("mkfifo", {path}), 0);
+    boxes.chosen_files.push_back(path.toStdString());
+    ViewPoints();
+    QCOMPARE(boxes.shown, (Texts{"View Points", ("The file \"" + path + "\" cannot be read: " +
+                                                 reason + ".").toStdString()}));
+    QVERIFY(!ExistingPointFileViewer());
+  }
+
+  void textCanBeSelectedAndCopiedButNotChanged() {
+    OpenPointFile(dir->filePath("points.txt"));
+    SavePoint("Fence corner");
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::mouseClick(viewer->TxtPoints->viewport(), Qt::LeftButton);
+    QVERIFY(viewer->TxtPoints->hasFocus());
+    QTest::keyClicks(viewer->TxtPoints, "xyz");
+    QTest::keyClick(viewer->TxtPoints, Qt::Key_Delete);
+    QTest::keyClick(viewer->TxtPoints, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(viewer->TxtPoints, Qt::Key_C, Qt::ControlModifier);
+    const QString expected = kHeaderText + RecordLine("Fence corner");
+    QCOMPARE(viewer->TxtPoints->toPlainText(), expected);
+    QCOMPARE(QApplication::clipboard()->text(), expected);
+  }
+
+  void printsEveryLineWithPageHeaders() {
+    // 150 points, one with a comment far wider than a page.
+    const QString path = dir->filePath("survey.txt");
+    OpenPointFile(path);
+    const QString long_comment =
+        QString("Long comment ") + QString("abcdefghij").repeated(3) + " " +
+        QString("0123456789").repeated(20) + " end";
+    QStringList expected = kHeaderText.split('\n');
+    expected.removeLast();
+    for (int n = 1; n <= 150; ++n) {
+      const QString comment = n == 75 ? long_comment : QString("Point %1").arg(n);
+      SavePoint(comment);
+      expected << RecordLine(comment);
+    }
+    ClosePointFile();
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+
+    const QString pdf = dir->filePath("survey.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(viewer->Print(printer));
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext did not finish");
+    QCOMPARE(pdftotext.exitCode(), 0);
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+    QVERIFY2(pages.size() >= 3, qPrintable(QString("%1 pages").arg(pages.size())));
+
+    // Each page: the header line first, then its share of the lines.
+    QStringList printed;
+    const QRegularExpression blanks("\\s+");
+    for (int page = 1; page <= pages.size(); ++page) {
+      QStringList lines = pages[page - 1].split('\n');
+      while (!lines.isEmpty() && lines.first().trimmed().isEmpty()) lines.removeFirst();
+      QVERIFY(!lines.isEmpty());
+      QCOMPARE(lines.first().simplified(),
+               QString("%1 Page %2 of %3").arg(path).arg(page).arg(pages.size()));
+      for (int i = 1; i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty()) printed << QString(lines[i]).remove(blanks);
+    }
+    // Every non-empty line in order, the long one over several printed
+    // lines that together hold all of it.
+    int at = 0;
+    for (const QString& line : expected) {
+      const QString want = QString(line).remove(blanks);
+      if (want.isEmpty()) continue;
+      QString got;
+      const int first = at;
+      while (got.size() < want.size() && at < printed.size()) got += printed[at++];
+      QCOMPARE(got, want);
+      if (line == RecordLine(long_comment)) QVERIFY(at - first >= 2);
+      else QCOMPARE(at - first, 1);
+    }
+    QCOMPARE(at, printed.size());
+  }
+
+  void ctrlPOpensThePrintDialog() {
+    OpenPointFile(dir->filePath("points.txt"));
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    bool opened = false;
+    WhenDialogOpens<QPrintDialog>([&](QPrintDialog* dialog) {
+      opened = true;
+      dialog->reject();
+    });
+    QTest::keyClick(viewer->TxtPoints, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(opened);
+    QCOMPARE(viewer->Command1->text(), QString("&Print..."));
+  }
+
+  void previewShowsThePages() {
+    OpenPointFile(dir->filePath("points.txt"));
+    for (int n = 1; n <= 150; ++n) SavePoint(QString("Point %1").arg(n));
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    int pages = 0;
+    WhenDialogOpens<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
+      if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) pages = preview->pageCount();
+      dialog->reject();
+    });
+    // Alt+V, the button's access key.
+    QTest::keyClick(viewer, Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(pages >= 3);
+    QCOMPARE(viewer->Command2->text(), QString("Print Pre&view..."));
+  }
+
+  void closingDestroysTheViewer() {
+    OpenPointFile(dir->filePath("points.txt"));
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ExistingPointFileViewer());
+    // Saving goes on without it, and the next View Points makes a new one.
+    SavePoint("Fence corner");
+    ViewPoints();
+    QVERIFY(ShownViewer());
+    QCOMPARE(CountViewers(), 1);
+  }
+};
+
+QTEST_MAIN(PointFileViewerTest)
+#include "point_file_viewer_test.moc"

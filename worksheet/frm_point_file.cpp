@@ -1,0 +1,225 @@
+#include "frm_point_file.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "heading_font.hpp"
+#include "message_boxes.hpp"
+#include "named_control.hpp"
+#include "printed_pages.hpp"
+#include "rule_line.hpp"
+#include "sheet_icon.hpp"
+#include "twips.hpp"
+#include "viewed_file.hpp"
+#include "window_frame.hpp"
+
+namespace quorvane::worksheet {
+namespace {
+
+using ui::Named;
+using ui::TwipsRect;
+using ui::TwipsSize;
+using ui::TwipsToPixels;
+
+// The design size of the window's client area, and its smallest size, in
+// twips: room for a whole point line (86 characters) in the box.
+constexpr int kWidth = 9960;
+constexpr int kHeight = 6000;
+constexpr int kMinimumWidth = 5400;
+constexpr int kMinimumHeight = 3000;
+// Its place on the screen: beside the worksheet, level with it, so that
+// both can be seen while points are saved.
+constexpr int kLeft = 7140;
+constexpr int kTop = 2868;
+
+// The margin around the controls, the heading rule's start and height, the path's
+// top and height, the box's top, and the buttons' size, in twips.
+constexpr int kMargin = 120;
+constexpr int kRuleLeft = 1560;
+constexpr int kRuleY = 360;
+constexpr int kPathTop = 540;
+constexpr int kPathHeight = 252;
+constexpr int kBoxTop = 900;
+constexpr int kButtonHeight = 372;
+constexpr int kPrintWidth = 1452;
+constexpr int kPreviewWidth = 1692;
+constexpr int kButtonGap = 120;
+
+void ShowMessage(const QString& text) { ui::Messages().Notify(text.toStdString()); }
+
+}  // namespace
+
+QFont PrintedLinesFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(9);
+  return font;
+}
+
+FrmPointFile::FrmPointFile(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
+  setObjectName("FrmPointFile");
+  setWindowTitle("Point File");
+  setWindowIcon(SheetIcon());
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(TwipsSize(kWidth, kHeight));
+  setMinimumSize(TwipsSize(kMinimumWidth, kMinimumHeight));
+  ui::PlaceOnScreen(*this, kLeft, kTop);
+  CreateControls();
+  PlaceControls();
+}
+
+FrmPointFile::~FrmPointFile() = default;
+
+void FrmPointFile::CreateControls() {
+  Label1 = ui::MakeHeading("Label1", "Point File", this, kMargin, kMargin);
+  // The rule runs at the height of the heading's descenders, to the right
+  // edge (PlaceControls keeps it there).
+  Line1 = Named<ui::RuleLine>("Line1", this, kRuleLeft, kRuleY, kWidth - kMargin, kRuleY, 2);
+  Line1->StartAfter(*Label1);
+
+  Label2 = Named<QLabel>("Label2", this);
+  Label2->setAccessibleName("File");
+  // The path can be selected and copied like the lines below it.
+  Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  TxtPoints = Named<QPlainTextEdit>("TxtPoints", this);
+  TxtPoints->setAccessibleName("Lines of the file");
+  TxtPoints->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  TxtPoints->setReadOnly(true);
+  TxtPoints->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // A point line is one line on screen, as in the file.
+  TxtPoints->setLineWrapMode(QPlainTextEdit::NoWrap);
+  TxtPoints->setUndoRedoEnabled(false);
+
+  Command1 = Named<QPushButton>("Command1", "&Print...", this);
+  Command2 = Named<QPushButton>("Command2", "Print Pre&view...", this);
+  connect(Command1, &QPushButton::clicked, this, &FrmPointFile::OnPrint);
+  connect(Command2, &QPushButton::clicked, this, &FrmPointFile::OnPreview);
+  auto* print_keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+  connect(print_keys, &QShortcut::activated, this, &FrmPointFile::OnPrint);
+
+  setTabOrder(TxtPoints, Command2);
+  setTabOrder(Command2, Command1);
+  TxtPoints->setFocus();
+}
+
+void FrmPointFile::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceControls();
+}
+
+void FrmPointFile::PlaceControls() {
+  // The design places in twips, measured from the top-left corner; what
+  // depends on the window's size is measured from its right and bottom
+  // edges, so that the box takes the room the window gives it.
+  const int margin = TwipsToPixels(kMargin);
+  const int right = width() - margin;
+  const int bottom = height() - margin;
+
+  Line1->setGeometry(Line1->x(), Line1->y(), std::max(0, right - Line1->x()), Line1->height());
+
+  const QRect path = TwipsRect(kMargin, kPathTop, kWidth - 2 * kMargin, kPathHeight);
+  Label2->setGeometry(path.left(), path.top(), right - path.left(), path.height());
+  ShowPath();
+
+  // Each button at least as wide as its caption needs in the desktop's font.
+  const int button_height = TwipsToPixels(kButtonHeight);
+  const int print_width = std::max(TwipsToPixels(kPrintWidth), Command1->sizeHint().width());
+  const int preview_width =
+      std::max(TwipsToPixels(kPreviewWidth), Command2->sizeHint().width());
+  const int buttons_top = bottom - button_height;
+  Command1->setGeometry(right - print_width, buttons_top, print_width, button_height);
+  Command2->setGeometry(Command1->x() - TwipsToPixels(kButtonGap) - preview_width, buttons_top,
+                        preview_width, button_height);
+
+  const int box_top = TwipsToPixels(kBoxTop);
+  const int box_bottom = buttons_top - TwipsToPixels(kButtonGap);
+  TxtPoints->setGeometry(margin, box_top, right - margin, std::max(0, box_bottom - box_top));
+}
+
+void FrmPointFile::ShowPath() {
+  // A path longer than its room is shortened in the middle, where the
+  // folders repeat least; the whole path is the label's tool tip.
+  const QString native = QDir::toNativeSeparators(path_);
+  Label2->setText(Label2->fontMetrics().elidedText(native, Qt::ElideMiddle, Label2->width()));
+  Label2->setToolTip(native);
+}
+
+bool FrmPointFile::ShowFile(const QString& path) {
+  const ViewedFile file = ReadViewedFile(path);
+  if (!file.read) {
+    ShowMessage(CannotReadMessage(QDir::toNativeSeparators(path), file.failure));
+    return false;
+  }
+  path_ = path;
+  setWindowFilePath(path_);
+  ShowPath();
+  TxtPoints->setPlainText(file.text);
+  ScrollToLastLine();
+  return true;
+}
+
+bool FrmPointFile::FollowFile() {
+  if (path_.isEmpty()) return false;
+  const ViewedFile file = ReadViewedFile(path_);
+  if (!file.read) {
+    ShowMessage(CannotReadMessage(QDir::toNativeSeparators(path_), file.failure));
+    return false;
+  }
+  const QString shown = TxtPoints->toPlainText();
+  if (file.text.startsWith(shown) && !shown.isEmpty()) {
+    // Only the new end goes in, so that what the user has selected stays.
+    QTextCursor end(TxtPoints->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(file.text.mid(shown.size()));
+  } else if (file.text != shown) {
+    TxtPoints->setPlainText(file.text);
+  }
+  ScrollToLastLine();
+  return true;
+}
+
+void FrmPointFile::ScrollToLastLine() {
+  // By the scroll bars rather than the text cursor, which would lose a
+  // selection: the last line at the bottom, its start at the left.
+  TxtPoints->verticalScrollBar()->setValue(TxtPoints->verticalScrollBar()->maximum());
+  TxtPoints->horizontalScrollBar()->setValue(0);
+}
+
+bool FrmPointFile::Print(QPrinter& printer) {
+  printer.setDocName(QFileInfo(path_).fileName());
+  const QStringList lines = TxtPoints->toPlainText().split(QChar('\n'));
+  if (PrintLines(printer, QDir::toNativeSeparators(path_), lines, PrintedLinesFont())) return true;
+  ShowMessage(QStringLiteral("The file \"%1\" could not be printed: the printer did not start.")
+                  .arg(QDir::toNativeSeparators(path_)));
+  return false;
+}
+
+void FrmPointFile::OnPrint() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer_.get(), this);
+  dialog.setWindowTitle("Print Point File");
+  if (dialog.exec() != QDialog::Accepted) return;
+  Print(*printer_);
+}
+
+void FrmPointFile::OnPreview() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(printer_.get(), this);
+  preview.setWindowTitle("Print Preview");
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* printer) { Print(*printer); });
+  preview.exec();
+}
+
+}  // namespace quorvane::worksheet
