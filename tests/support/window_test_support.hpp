@@ -10,6 +10,8 @@
 #include "info_windows.hpp"
 #include "message_boxes.hpp"
 #include "parameter_window.hpp"
+#include "frm_point_file.hpp"
+#include "point_file_viewer.hpp"
 #include "qt_test_support.hpp"
 #include "recording_messages.hpp"
 
@@ -19,7 +21,7 @@ namespace quorvane::testing {
 // that the next test function starts as the program does.
 inline void DestroySecondaryWindows() {
   DestroyWindows(parameters::ExistingParameterWindow(), info::ExistingHelpWindow(),
-                 info::ExistingCreditsWindow());
+                 info::ExistingCreditsWindow(), worksheet::ExistingPointFileViewer());
 }
 
 // A fresh worksheet on screen whose boxes go to `boxes`, as a window test

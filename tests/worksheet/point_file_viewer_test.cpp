@@ -170,7 +170,6 @@ class PointFileViewerTest : public QObject {
   }
 
   void cleanup() {
-    delete ExistingPointFileViewer();
     quorvane::testing::EndWorksheet(w);
     QCOMPARE(CountViewers(), 0);
   }
