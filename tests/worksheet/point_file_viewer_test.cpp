@@ -80,15 +80,15 @@ int CountViewers() {
 // dialog blocks in its own loop), checking every few milliseconds.
 template <typename Dialog>
 void WhenDialogOpens(const std::function<void(Dialog*)>& answer) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [answer, poll] {
-    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-      answer(dialog);
-      return;
-    }
-    QTimer::singleShot(10, *poll);
-  };
-  QTimer::singleShot(0, *poll);
+  auto* poll = new QTimer(QCoreApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(dialog);
+  });
+  poll->start(10);
 }
 
 // Whether the block `line` (0-based) of `box` lies wholly inside its view.
