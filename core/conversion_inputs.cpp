@@ -14,14 +14,25 @@ std::string ParameterName(Setting setting) {
 }
 
 constexpr std::string_view kInParameters = " in the projection parameters";
+constexpr std::string_view kTooLarge = " is too large to compute with.";
 
 }  // namespace
+
+std::string QuotedTooLarge(std::string_view text) {
+  constexpr std::size_t kShown = 12;
+  if (text.size() <= kShown) return Quoted(text);
+  return Quoted(std::string(text.substr(0, kShown)) + "\u2026");
+}
 
 std::optional<double> ReadCoordinate(std::string_view field_name, std::string_view text,
                                      std::string& problem) {
   std::optional<double> value = ReadStrict(text);
-  if (!value)
-    problem = "The " + std::string(field_name) + " " + Quoted(text) + " is not a number.";
+  if (value) return value;
+  const std::string name = "The " + std::string(field_name) + " ";
+  if (IsBeyondRange(text))
+    problem = name + QuotedTooLarge(text) + std::string(kTooLarge);
+  else
+    problem = name + Quoted(text) + " is not a number.";
   return value;
 }
 
@@ -33,8 +44,8 @@ std::optional<double> SettingReader::Lenient(Setting setting) {
   const std::string text = source_.SettingText(setting);
   const double value = ReadLenient(text);
   if (std::isfinite(value)) return value;
-  Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
-       " is too large to compute with.");
+  Fail(ParameterName(setting) + " " + QuotedTooLarge(text) + std::string(kInParameters) +
+       std::string(kTooLarge));
   return std::nullopt;
 }
 
@@ -44,6 +55,9 @@ std::optional<double> SettingReader::Strict(Setting setting) {
   if (value) return value;
   if (text.empty())
     Fail(ParameterName(setting) + std::string(kInParameters) + " is empty.");
+  else if (IsBeyondRange(text))
+    Fail(ParameterName(setting) + " " + QuotedTooLarge(text) + std::string(kInParameters) +
+         std::string(kTooLarge));
   else
     Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
          " is not a number.");

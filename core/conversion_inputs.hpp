@@ -12,9 +12,18 @@
 namespace quorvane {
 
 // A coordinate typed on the worksheet, read with the strict reading. On
-// failure `problem` receives e.g.: The Latitude "12a" is not a number.
+// failure `problem` receives e.g.: The Latitude "12a" is not a number. A
+// number beyond a double's range is told as such, shortened:
+//   The X "123456789012…" is too large to compute with.
 std::optional<double> ReadCoordinate(std::string_view field_name, std::string_view text,
                                      std::string& problem);
+
+// How every message quotes a text whose digits lie beyond a double's range:
+// such a text has hundreds of digits, so only its first twelve characters are
+// shown, then an ellipsis: "100000000000…" with the quotation marks. Its
+// first characters are blanks, a sign and digits, so the cut never falls
+// inside a multi-byte character.
+std::string QuotedTooLarge(std::string_view text);
 
 // Reads settings from a ParameterSource; each call reads the field afresh.
 // The first failure is kept in problem(); later calls still work but do not
@@ -25,7 +34,8 @@ class SettingReader {
 
   // Lenient reading: fails only when the literal is beyond a double's range.
   std::optional<double> Lenient(Setting setting);
-  // Strict reading: fails when the text is not a number.
+  // Strict reading: fails when the text is not a number or is beyond a
+  // double's range (told apart in the message).
   std::optional<double> Strict(Setting setting);
   // Records that `setting` (already read as 0) makes the conversion impossible.
   void RejectZero(Setting setting);

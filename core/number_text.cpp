@@ -46,6 +46,14 @@ NumberLiteral ScanLiteral(std::string_view text) {
   return literal;
 }
 
+// True when the literal is the whole text, apart from blanks after it.
+bool IsWholeText(const NumberLiteral& literal, std::string_view text) {
+  if (!literal.found) return false;
+  for (std::size_t i = literal.end; i < text.size(); ++i)
+    if (!IsBlank(text[i])) return false;
+  return true;
+}
+
 // The literal's value; out of range gives an infinity of the literal's sign.
 double ValueOf(const NumberLiteral& literal) {
   std::string canonical;
@@ -162,12 +170,15 @@ SignificantDigits RoundToSignificant(double magnitude, int significant) {
 
 std::optional<double> ReadStrict(std::string_view text) {
   const NumberLiteral literal = ScanLiteral(text);
-  if (!literal.found) return std::nullopt;
-  for (std::size_t i = literal.end; i < text.size(); ++i)
-    if (!IsBlank(text[i])) return std::nullopt;
+  if (!IsWholeText(literal, text)) return std::nullopt;
   const double value = ValueOf(literal);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+bool IsBeyondRange(std::string_view text) {
+  const NumberLiteral literal = ScanLiteral(text);
+  return IsWholeText(literal, text) && !std::isfinite(ValueOf(literal));
 }
 
 double ReadLenient(std::string_view text) {

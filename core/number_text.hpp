@@ -30,6 +30,11 @@ std::optional<double> ReadStrict(std::string_view text);
 // as an infinity of its sign; callers that compute with it check finiteness.
 double ReadLenient(std::string_view text);
 
+// True when the whole of `text` (apart from surrounding blanks) follows the
+// grammar but its value lies beyond a double's range: the one way the strict
+// reading fails for a text that is written as a number ("1" and 400 zeros).
+bool IsBeyondRange(std::string_view text);
+
 // Writes `value` with a digit pattern such as "000000.00", "#.000000" or "00":
 // the value is rounded to as many decimals as the pattern has after its ".",
 // and the integer part shows at least as many digits as the pattern has "0"

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "access_keys.hpp"
 #include "font_fit.hpp"
 #include "heading_font.hpp"
 #include "named_control.hpp"
@@ -100,12 +101,14 @@ void FrmParm::BuildSpheroidBox() {
   // A wheel turned while the pointer merely passes over the box would pick
   // an entry and overwrite typed axes unseen; the box ignores it.
   CmbSpher->installEventFilter(this);
+  ui::KeepAltKeysFromTyping(*CmbSpher->lineEdit());
 }
 
 void FrmParm::BuildFields() {
   auto field = [this](const char* name, Setting setting, QRect design) {
     auto* edit = Named<QLineEdit>(name, ui::ToQString(DefaultSettingText(setting)), this);
     edit->setGeometry(design);
+    ui::KeepAltKeysFromTyping(*edit);
     return edit;
   };
   Label2 = RightAlignedLabel(this, "Label2", "Semi-Major Axis", TwipsRect(240, 960, 1164, 192));

@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "access_keys.hpp"
 #include "clickable_picture.hpp"
 #include "font_fit.hpp"
 #include "frm_parm.hpp"
@@ -120,7 +121,7 @@ FrmMain::FrmMain(ParameterGetter parameters)
   SetTabOrder();
   ConnectEvents();
   SizeWindow();
-  ShowSavePointAvailable(point_file_.IsOpen());
+  ShowCommentRowReachable(point_file_.IsOpen());
 
   // The start: DMS view, every field empty, the focus in the first field of
   // the tab order, and so the geographic direction hinted.
@@ -179,7 +180,7 @@ void FrmMain::BuildControls() {
 
   Label5 = MakeFixedLabel("Label5", "Comment", client, 1080, 2520, 732, 252);
   TxtComments = MakeField("TxtComments", client, 1920, 2520, 1812);
-  Command1 = Named<QPushButton>("Command1", "&Save Point", client);
+  Command1 = Named<ui::AccessKeyButton>("Command1", "&Save Point", client);
   Command1->setGeometry(TwipsRect(4080, 2520, 1452, 372));
 
   FitTextsToPlaces();
@@ -277,6 +278,8 @@ void FrmMain::ConnectEvents() {
   // hints, Enter in one starts its command. The comment field has neither.
   for (QLineEdit* field : fields_)
     if (field != TxtComments) field->installEventFilter(this);
+  // Alt or Meta with a letter that no access key took types nothing.
+  for (QLineEdit* field : fields_) ui::KeepAltKeysFromTyping(*field);
 
   connect(Option1, &QRadioButton::toggled, this,
           [this](bool checked) { OnOptionToggled(GeographicView::Dms, checked); });
@@ -312,13 +315,15 @@ void FrmMain::SetOuterHeightTwips(int twips) {
 void FrmMain::ShowPointFileOpen(bool open) {
   MnuSave->setChecked(open);
   SetOuterHeightTwips(open ? kOpenWorksheetHeightTwips : kClosedWorksheetHeightTwips);
-  ShowSavePointAvailable(open);
+  ShowCommentRowReachable(open);
 }
 
-void FrmMain::ShowSavePointAvailable(bool open) {
-  // "&Save Point" is disabled while no file is open, so that neither Alt+S
-  // nor Tab reaches it while the comment row is out of view.
+void FrmMain::ShowCommentRowReachable(bool open) {
+  // While no file is open the comment row lies out of view: "&Save Point"
+  // is disabled, so that neither Alt+S nor Tab reaches it, and the comment
+  // takes no focus, so that nothing is typed into it unseen.
   Command1->setEnabled(open);
+  TxtComments->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 std::string FrmMain::Text(WorksheetField field) const {
@@ -408,10 +413,17 @@ void FrmMain::ShowDirectionHints(WorksheetField focused) {
 void FrmMain::OnOptionToggled(GeographicView view, bool checked) {
   // Choosing the view already shown repeats nothing.
   if (!checked || view == view_) return;
-  if (view == GeographicView::Dms)
-    SelectDmsView(*this);
-  else
+  if (view == GeographicView::Decimal) {
     SelectDecimalView(*this, ui::Messages());
+  } else if (const std::optional<WorksheetField> unreadable =
+                 SelectDmsView(*this, ui::Messages())) {
+    // The DD view stays, selected again, with the text to mend in front of
+    // the user and the cursor in it.
+    const QSignalBlocker block_dms(Option1);
+    const QSignalBlocker block_decimal(Option2);
+    Option2->setChecked(true);
+    FieldControl(*unreadable)->setFocus();
+  }
 }
 
 void FrmMain::OnSavePoints() {

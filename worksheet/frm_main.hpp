@@ -84,7 +84,7 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   QLineEdit* FieldControl(WorksheetField field) const;
   CommandContext Commands();
   void ShowDirectionHints(WorksheetField focused);
-  void ShowSavePointAvailable(bool open);
+  void ShowCommentRowReachable(bool open);
   void OnOptionToggled(GeographicView view, bool checked);
   void OnSavePoints();
   void OnSavePoint();

@@ -1,16 +1,29 @@
 #include "view_selection.hpp"
 
+#include <string>
+
 #include "angle_texts.hpp"
+#include "conversion_inputs.hpp"
 #include "worksheet_axis.hpp"
 
 namespace quorvane::worksheet {
 
-void SelectDmsView(WorksheetFields& fields) {
+std::optional<WorksheetField> SelectDmsView(WorksheetFields& fields, MessageSink& messages) {
+  for (Axis axis : {Axis::Latitude, Axis::Longitude}) {
+    const WorksheetField decimal = FieldOf(axis, AxisFields::Part::Decimal);
+    const std::string text = fields.Text(decimal);
+    std::string problem;
+    if (!text.empty() && !ReadCoordinate(AxisName(axis), text, problem)) {
+      messages.Notify(problem);
+      return decimal;
+    }
+  }
   fields.ShowView(GeographicView::Dms);
   WorksheetAxis latitude(fields, Axis::Latitude);
   WorksheetAxis longitude(fields, Axis::Longitude);
   DecimalToDmsFields(latitude);
   DecimalToDmsFields(longitude);
+  return std::nullopt;
 }
 
 void SelectDecimalView(WorksheetFields& fields, MessageSink& messages) {

@@ -10,6 +10,10 @@
 
 namespace quorvane::worksheet {
 
+// "Latitude" or "Longitude": the name the conversions' messages give the
+// axis's field.
+const char* AxisName(Axis axis);
+
 // The worksheet field that holds `part` of `axis` (TxtLatDD for the latitude's
 // decimal part, TxtLonSec for the longitude's seconds, ...).
 WorksheetField FieldOf(Axis axis, AxisFields::Part part);

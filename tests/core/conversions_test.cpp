@@ -237,10 +237,16 @@ INSTANTIATE_TEST_SUITE_P(
                 With(Setting::SemiMinorAxis, "0.0"),
                 "The Semi-Minor Axis \"0.0\" in the projection parameters reads as 0, which "
                 "makes this conversion impossible."},
+        // Such a text was quoted whole, all 400 digits of it.
         Refusal{"setting_beyond_double", "49", "-117",
                 With(Setting::FalseEasting, kHuge),
-                "The False Easting \"" + kHuge +
-                    "\" in the projection parameters is too large to compute with."},
+                "The False Easting \"999999999999\u2026\" in the projection parameters is too "
+                "large to compute with."},
+        // It was "not a number", quoted whole.
+        Refusal{"latitude_beyond_double", kHuge, "-117", {},
+                "The Latitude \"999999999999\u2026\" is too large to compute with."},
+        Refusal{"negative_latitude_beyond_double", "-" + std::string(310, '1'), "-117", {},
+                "The Latitude \"-11111111111\u2026\" is too large to compute with."},
         // x = k0 N A overflows: finite settings, no finite result.
         Refusal{"no_finite_result", "49", "-100",
                 With(Setting::ScaleFactor, "1" + std::string(305, '0')),
@@ -265,6 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"x_letters", "5000x", "0", {}, "The X \"5000x\" is not a number."},
         Refusal{"y_comma", "500000", "5,4", {}, "The Y \"5,4\" is not a number."},
+        Refusal{"x_beyond_double", kHuge, "0", {},
+                "The X \"999999999999\u2026\" is too large to compute with."},
+        Refusal{"scale_beyond_double", "500000", "0", With(Setting::ScaleFactor, kHuge),
+                "The Scale Factor \"999999999999\u2026\" in the projection parameters is too "
+                "large to compute with."},
         Refusal{"empty_false_easting", "500000", "0", With(Setting::FalseEasting, ""),
                 "The False Easting in the projection parameters is empty."},
         Refusal{"false_northing_letters", "500000", "0",

@@ -76,6 +76,17 @@ TEST(Readings, LiteralBeyondDoubleRange) {
   EXPECT_EQ(ReadStrict("0." + std::string(400, '0') + "1"), 0.0);
 }
 
+TEST(Readings, BeyondRangeOnlyForAWholeNumberText) {
+  const std::string huge = std::string(400, '9');
+  EXPECT_TRUE(IsBeyondRange(huge));
+  EXPECT_TRUE(IsBeyondRange(" -" + huge + ".5\t"));
+  EXPECT_FALSE(IsBeyondRange(huge + "x"));  // not a number at all
+  EXPECT_FALSE(IsBeyondRange("1e400"));
+  EXPECT_FALSE(IsBeyondRange("0." + std::string(400, '0') + "1"));
+  EXPECT_FALSE(IsBeyondRange("12"));
+  EXPECT_FALSE(IsBeyondRange(""));
+}
+
 TEST(Readings, IgnoreACommaLocale) {
   // The program's Qt start-up adopts the user's locale; the readings and the
   // formatter must still use "." whatever it is.

@@ -79,6 +79,8 @@ class TestParameterWindow : public QObject {
   void closeDiscardsEveryEdit();
   void conversionReadsTheFieldsAsTheyStand_data();
   void conversionReadsTheFieldsAsTheyStand();
+  void altAndMetaKeysTypeNothing_data();
+  void altAndMetaKeysTypeNothing();
   void centralMeridianEditLastsUntilTheWindowCloses();
   void conversionUsesTheChosenSpheroid();
 };
@@ -265,6 +267,36 @@ void TestParameterWindow::conversionReadsTheFieldsAsTheyStand() {
   QCOMPARE(grid.messages,
            warned ? QString::fromUtf8(quorvane::kFarFromCentralMeridianWarning.data())
                   : QString());
+}
+
+// On X11 a letter with Alt that no access key took was typed into the
+// field; the offscreen platform is sent the text X11 gives such a press.
+void TestParameterWindow::altAndMetaKeysTypeNothing_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("modifiers");
+  QTest::newRow("alt_x_central_meridian") << "TxtCM" << int(Qt::Key_X) << "x" << int(Qt::AltModifier);
+  QTest::newRow("alt_h_scale") << "TxtScale" << int(Qt::Key_H) << "h" << int(Qt::AltModifier);
+  QTest::newRow("meta_e_false_easting") << "TxtEast" << int(Qt::Key_E) << "e" << int(Qt::MetaModifier);
+  QTest::newRow("alt_k_spheroid") << "CmbSpher" << int(Qt::Key_K) << "k" << int(Qt::AltModifier);
+}
+
+void TestParameterWindow::altAndMetaKeysTypeNothing() {
+  QFETCH(QString, field);
+  QFETCH(int, key);
+  QFETCH(QString, text);
+  QFETCH(int, modifiers);
+  FrmParm& window = ShowActiveParameterWindow();
+  QWidget* control = window.findChild<QWidget*>(field);
+  auto* combo = qobject_cast<QComboBox*>(control);
+  QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+  QVERIFY(edit);
+  TypeInto(control, "-12");
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(edit->text(), QString("-12"));
+  QTest::keyClicks(edit, "3");
+  QCOMPARE(edit->text(), QString("-123"));
 }
 
 void TestParameterWindow::centralMeridianEditLastsUntilTheWindowCloses() {

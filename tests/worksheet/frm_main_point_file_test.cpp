@@ -79,10 +79,8 @@ class FrmMainPointFileTest : public QObject {
     c.TxtY->setText("5436732.21");
     c.TxtComments->setText("Fence corner");
   }
-  void PressSavePoint() {
-    QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(200);  // an access key clicks its button with a short animation
-  }
+  // The access key saves before the key press returns: no waiting here.
+  void PressSavePoint() { QTest::keyClick(w, Qt::Key_S, Qt::AltModifier); }
   int OuterHeight() const { return w->frameGeometry().height(); }
   void VerifyClosedState() {
     QVERIFY(!c.MnuSave->isChecked());
@@ -124,6 +122,37 @@ class FrmMainPointFileTest : public QObject {
     QCOMPARE(c.TxtLonSec->text(), QString("00.00"));
     QCOMPARE(c.TxtComments->text(), QString("Fence corner"));
     QVERIFY(Shown(boxes) == QStringList{"Enter the filename"});
+  }
+
+  // Alt+S once clicked "&Save Point" about 100 ms after the key (the button
+  // animated its press), so a save seen on screen was not yet on disk.
+  void altSSavesBeforeTheKeyReturns() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    c.TxtComments->setFocus();
+    QTest::keyClick(c.TxtComments, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
+    // Nor does the key press leave anything behind to happen later.
+    QTest::qWait(200);
+    QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
+    QCOMPARE(c.TxtComments->text(), QString("Fence corner"));
+  }
+
+  // With the comment row in view, Tab reaches the button and the comment.
+  void tabReachesTheCommentRowWhileAFileIsOpen() {
+    OpenFile(dir.filePath("points.txt"));
+    c.TxtY->setFocus(Qt::MouseFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"Option1", "Command1", "TxtComments", "TxtLatDeg"}));
+    // Alt with a letter that no access key takes types nothing here either.
+    QTest::sendKeyEvent(QTest::Click, c.TxtComments, Qt::Key_X, QString("x"), Qt::AltModifier);
+    QTest::keyClicks(c.TxtComments, "ok");
+    QCOMPARE(c.TxtComments->text(), QString("ok"));
   }
 
   void answeringNoKeepsTheFileOpenForLaterPoints() {

@@ -296,9 +296,12 @@ class FrmMainTest : public QObject {
     QTest::newRow("dms_view") << false << "TxtLatDeg"
                               << QStringList{"TxtLatMin", "TxtLatSec", "TxtLonDeg", "TxtLonMin",
                                              "TxtLonSec", "TxtX", "TxtY", "Option1"};
+    // The comment row is out of view while no file is open, and Tab once
+    // reached the comment there, so that typing went into it unseen.
     QTest::newRow("dd_view") << true << "TxtX"
-                             << QStringList{"TxtY", "Option2", "TxtLatDD", "TxtLonDD",
-                                            "TxtComments", "TxtX"};
+                             << QStringList{"TxtY", "Option2", "TxtLatDD", "TxtLonDD", "TxtX"};
+    QTest::newRow("dms_view_wraps") << false << "TxtY"
+                                    << QStringList{"Option1", "TxtLatDeg", "TxtLatMin"};
   }
 
   void tabOrderSkipsHiddenFields() {
@@ -416,8 +419,6 @@ class FrmMainTest : public QObject {
     QTest::newRow("empty_latitude_kept") << "" << "151.25"
                                          << DmsTexts{"1", "2", "3", "151", "15", "00.00"} << ""
                                          << "151.25";
-    QTest::newRow("letters_kept") << "north" << "east"
-                                  << DmsTexts{"1", "2", "3", "4", "5", "6"} << "north" << "east";
   }
 
   void selectingDmsSplitsBothAxes() {
@@ -439,6 +440,49 @@ class FrmMainTest : public QObject {
     QCOMPARE(c.TxtLatDD->text(), latAfter);
     QCOMPARE(c.TxtLonDD->text(), lonAfter);
     QVERIFY(boxes.shown.empty());
+  }
+
+  // "49,5" in the DD view once kept the old DMS texts without a word, and
+  // the next Enter converted that old point over what was typed.
+  void unreadableDecimalTextKeepsTheDdView_data() {
+    QTest::addColumn<QString>("latDD");
+    QTest::addColumn<QString>("lonDD");
+    QTest::addColumn<QString>("stoppedAt");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("comma") << "49,5" << "-117" << "TxtLatDD"
+                           << "The Latitude \"49,5\" is not a number.";
+    QTest::newRow("letters_latitude_first") << "north" << "east" << "TxtLatDD"
+                                            << "The Latitude \"north\" is not a number.";
+    QTest::newRow("longitude_blank") << "" << " " << "TxtLonDD"
+                                     << "The Longitude \" \" is not a number.";
+  }
+
+  void unreadableDecimalTextKeepsTheDdView() {
+    QFETCH(QString, latDD);
+    QFETCH(QString, lonDD);
+    QFETCH(QString, stoppedAt);
+    QFETCH(QString, message);
+    const DmsTexts old_point{"1", "2", "3", "4", "5", "6"};
+    TypeDms(old_point);
+    Click(c.Option2);
+    TypeInto(c.TxtLatDD, latDD);
+    TypeInto(c.TxtLonDD, lonDD);
+    Click(c.Option1);
+    QCOMPARE(Shown(boxes), QStringList{message});
+    QVERIFY(c.Option2->isChecked());
+    QVERIFY(!c.Option1->isChecked());
+    QVERIFY(c.TxtLatDD->isVisible());
+    QVERIFY(!c.TxtLatDeg->isVisible());
+    QCOMPARE(Focused(), Field(stoppedAt));
+    QCOMPARE(DmsTextsShown(), old_point);
+    QCOMPARE(c.TxtLatDD->text(), latDD);
+    QCOMPARE(c.TxtLonDD->text(), lonDD);
+    // Mended, the choice goes through.
+    TypeInto(c.TxtLatDD, "49.5");
+    TypeInto(c.TxtLonDD, "-117");
+    Click(c.Option1);
+    QVERIFY(c.Option1->isChecked());
+    QCOMPARE(DmsTextsShown(), (DmsTexts{"49", "30", "00.00", "-117", "00", "00.00"}));
   }
 
   void choosingTheShownViewRepeatsNothing() {
@@ -534,6 +578,82 @@ class FrmMainTest : public QObject {
     QCOMPARE(Shown(boxes), messages);
     // The focus stays in the field, also after a message.
     QCOMPARE(Focused(), field);
+  }
+
+  // A 400-digit X or decimal degree was "not a number" and quoted whole,
+  // while the DMS fields said "too large" and shortened the text.
+  void hugeNumbersAreTooLargeAndShortened_data() {
+    QTest::addColumn<bool>("decimalView");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("enterIn");
+    QTest::addColumn<QString>("message");
+    const QString ending = QString::fromUtf8("\u2026\" is too large to compute with.");
+    QTest::newRow("x") << false << "TxtX" << "TxtY" << "The X \"999999999999" + ending;
+    QTest::newRow("y") << false << "TxtY" << "TxtX" << "The Y \"999999999999" + ending;
+    QTest::newRow("latitude_dd") << true << "TxtLatDD" << "TxtLonDD"
+                                 << "The Latitude \"999999999999" + ending;
+    QTest::newRow("longitude_degrees") << false << "TxtLonDeg" << "TxtLatDeg"
+                                       << "The Longitude degrees \"999999999999" + ending;
+  }
+
+  void hugeNumbersAreTooLargeAndShortened() {
+    QFETCH(bool, decimalView);
+    QFETCH(QString, field);
+    QFETCH(QString, enterIn);
+    QFETCH(QString, message);
+    TypeDms({"49", "30", "", "-117", "", ""});
+    TypeInto(c.TxtX, "500000");
+    TypeInto(c.TxtY, "5000000");
+    if (decimalView) Click(c.Option2);
+    TypeInto(Field(field), QString(400, '9'));
+    QTest::keyClick(Field(enterIn), Qt::Key_Return);
+    QCOMPARE(Shown(boxes), QStringList{message});
+  }
+
+  void hugeSettingIsTooLargeAndShortened() {
+    FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
+    parameters.TxtEast->setText(QString(400, '9'));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    TypeDms({"49", "30", "", "-117", "", ""});
+    QTest::keyClick(c.TxtLatDeg, Qt::Key_Return);
+    QCOMPARE(Shown(boxes),
+             QStringList{QString::fromUtf8("The False Easting \"999999999999\u2026\" in the "
+                                           "projection parameters is too large to compute "
+                                           "with.")});
+  }
+
+  // On X11 a letter with Alt that no access key took was typed: "-121"
+  // became "-121sx" after Alt+S (while "&Save Point" is disabled) and
+  // Alt+X, and Alt+H added "h". The offscreen platform is sent the text
+  // X11 gives such a press.
+  void altAndMetaKeysTypeNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    const int alt = Qt::AltModifier;
+    QTest::newRow("alt_s_save_disabled") << "TxtLonDeg" << int(Qt::Key_S) << "s" << alt;
+    QTest::newRow("alt_x") << "TxtLonDeg" << int(Qt::Key_X) << "x" << alt;
+    QTest::newRow("alt_h") << "TxtX" << int(Qt::Key_H) << "h" << alt;
+    QTest::newRow("alt_shift_digit") << "TxtY" << int(Qt::Key_Exclam) << "!"
+                                     << int(Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("meta_a") << "TxtLatSec" << int(Qt::Key_A) << "a" << int(Qt::MetaModifier);
+  }
+
+  void altAndMetaKeysTypeNothing() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QLineEdit* edit = Field(field);
+    TypeInto(edit, "-121");
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->text(), QString("-121"));
+    // Typing goes on as before.
+    QTest::keyClicks(edit, ".5");
+    QCOMPARE(edit->text(), QString("-121.5"));
+    QVERIFY(boxes.shown.empty());
   }
 
   void enterInLatitudeUsesTheOldLongitudeText() {

@@ -43,11 +43,40 @@ TEST(SelectDmsView, SplitsLatitudeThenLongitudeAndSkipsAnAxisWithoutANumber) {
   FakeWorksheet worksheet;
   worksheet.view = GeographicView::Decimal;
   worksheet.texts = {{F::LatDD, "-33.5"}, {F::LonDD, ""}, {F::LonDeg, "7"}};
-  SelectDmsView(worksheet);
+  RecordingMessages messages = MessagesIntoEvents(worksheet);
+  EXPECT_EQ(SelectDmsView(worksheet, messages), std::nullopt);
   EXPECT_EQ(worksheet.events,
             (Events{"show DMS view", "TxtLatDD=33.5", "TxtLatDeg=33", "TxtLatMin=30",
                     "TxtLatSec=00.00", "TxtLatDeg=-33", "TxtLatDD=-33.5"}));
   EXPECT_EQ(worksheet.Text(F::LonDeg), "7");
+}
+
+// "49,5" in the DD view once kept the old DMS texts without a word, and the
+// next Enter converted that old point over what was typed.
+TEST(SelectDmsView, AnUnreadableDecimalTextStopsTheChoiceWithTheConversionsMessage) {
+  struct Case {
+    std::string lat_dd, lon_dd;
+    WorksheetField stopped_at;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"49,5", "-117", F::LatDD, "message The Latitude \"49,5\" is not a number."},
+      {"", "x", F::LonDD, "message The Longitude \"x\" is not a number."},
+      // Latitude is tested first; one message only.
+      {"  ", "east", F::LatDD, "message The Latitude \"  \" is not a number."},
+      {"4" + std::string(400, '0'), "1", F::LatDD,
+       "message The Latitude \"400000000000\u2026\" is too large to compute with."},
+  };
+  for (const Case& c : cases) {
+    FakeWorksheet worksheet;
+    worksheet.view = GeographicView::Decimal;
+    worksheet.texts = {{F::LatDD, c.lat_dd}, {F::LonDD, c.lon_dd}, {F::LatDeg, "1"},
+                       {F::LonDeg, "2"}};
+    RecordingMessages messages = MessagesIntoEvents(worksheet);
+    EXPECT_EQ(SelectDmsView(worksheet, messages), c.stopped_at) << c.message;
+    EXPECT_EQ(worksheet.events, Events{c.message});
+    EXPECT_EQ(worksheet.view, GeographicView::Decimal);
+  }
 }
 
 }  // namespace
