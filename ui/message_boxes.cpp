@@ -16,25 +16,53 @@ namespace {
 
 QString Caption() { return ToQString(kMessageCaption); }
 
+// Gives the window a box belongs to back to the user once the box has
+// closed: the window is activated again and the focus returns to the control
+// that had it. Without a window manager nothing else takes the activation
+// back, and until a click the keys typed next go to whichever field last had
+// the focus while the menus' access keys do nothing.
+class ReturnToOwner {
+ public:
+  explicit ReturnToOwner(QWidget* owner)
+      : owner_(owner), focus_(owner ? owner->focusWidget() : nullptr) {}
+  ReturnToOwner(const ReturnToOwner&) = delete;
+  ReturnToOwner& operator=(const ReturnToOwner&) = delete;
+  ~ReturnToOwner() {
+    if (!owner_ || !owner_->isVisible()) return;
+    owner_->activateWindow();
+    if (focus_ && focus_->window() == owner_ && focus_->isVisible() && focus_->isEnabled())
+      focus_->setFocus(Qt::ActiveWindowFocusReason);
+  }
+
+ private:
+  QPointer<QWidget> owner_;
+  QPointer<QWidget> focus_;
+};
+
 class ModalBoxes : public MessageSink {
  public:
   void Notify(std::string_view text) override {
-    QMessageBox box(QMessageBox::NoIcon, Caption(), ToQString(text), QMessageBox::Ok,
-                    Owner());
+    QWidget* owner = Owner();
+    const ReturnToOwner back(owner);
+    QMessageBox box(QMessageBox::NoIcon, Caption(), ToQString(text), QMessageBox::Ok, owner);
     box.exec();
   }
 
   bool AskYesNo(std::string_view text, DefaultAnswer default_answer) override {
+    QWidget* owner = Owner();
+    const ReturnToOwner back(owner);
     QMessageBox box(QMessageBox::Question, Caption(), ToQString(text),
-                    QMessageBox::Yes | QMessageBox::No, Owner());
+                    QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(default_answer == DefaultAnswer::Yes ? QMessageBox::Yes
                                                               : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   }
 
   std::optional<std::string> PromptLine(std::string_view text) override {
+    QWidget* owner = Owner();
+    const ReturnToOwner back(owner);
     // Asked for as text and read by the caller: no locale-dependent parsing.
-    QInputDialog dialog(Owner());
+    QInputDialog dialog(owner);
     dialog.setWindowTitle(Caption());
     dialog.setLabelText(ToQString(text));
     dialog.setInputMode(QInputDialog::TextInput);

@@ -3,8 +3,9 @@
 // passes. The program shows real modal Qt boxes with the caption
 // "Quorvane Worksheet", each over the window it belongs to: the active one,
 // or while none is active (right after the file-name prompt has closed) the
-// window of the last box or prompt. A test installs its own sink to read the
-// texts and give the answers.
+// window of the last box or prompt. When a box closes, that window is
+// activated again and the focus returns to the control that had it. A test
+// installs its own sink to read the texts and give the answers.
 
 #include "messages.hpp"
 
