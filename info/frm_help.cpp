@@ -42,9 +42,11 @@ void FrmHelp::CreateControls() {
   Text1->setFocusPolicy(Qt::NoFocus);
   // Disabled: shown greyed, out of the tab order, and unreachable by the mouse.
   Text1->setEnabled(false);
-  // The whole text in view: a large desktop font is made smaller until it fits.
+  // The whole text in view, and each given line on one line of the box: a
+  // large desktop font is made smaller until both hold.
   const QString text = HelpText();
-  ui::ShrinkFontToFit(*Text1, ui::TextFitsBox(*Text1, text));
+  ui::ShrinkFontToFit(*Text1,
+                      ui::TextFitsBox(*Text1, text, static_cast<int>(kHelpLines.size())));
   Text1->setPlainText(text);
 }
 

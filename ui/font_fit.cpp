@@ -5,7 +5,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -112,7 +114,7 @@ FontFits CaptionsFit(std::vector<CaptionRoom> rooms) {
   };
 }
 
-FontFits TextFitsBox(const QTextEdit& box, const QString& text) {
+FontFits TextFitsBox(const QTextEdit& box, const QString& text, int unbroken_lines) {
   // The room for text inside the box: its size less the frame on each side
   // (the box has no scroll bars to take any more). One document is laid out
   // again for each candidate.
@@ -122,10 +124,26 @@ FontFits TextFitsBox(const QTextEdit& box, const QString& text) {
   document->setDocumentMargin(box.document()->documentMargin());
   document->setPlainText(text);
   document->setTextWidth(room.width());
-  return [document, room](const QFont& font) {
+  const double line_width = std::max(1.0, room.width() - 2 * document->documentMargin());
+  return [document, room, unbroken_lines, line_width](const QFont& font) {
     document->setDefaultFont(font);
+    // Asking for the size lays the whole document out, every block included.
     const double height = std::ceil(document->documentLayout()->documentSize().height());
-    return std::sqrt(height / std::max(1, room.height()));
+    double worst = std::sqrt(height / std::max(1, room.height()));
+    // A given line that wraps leaves a word or two on a line of their own,
+    // which reads as a break the text does not have. Its width grows in
+    // proportion to the font: its lines' widths together, against the
+    // width of the box, tell how far off the font is (just more than 1 at
+    // the least, since it does not fit).
+    QTextBlock block = document->begin();
+    for (int i = 0; i < unbroken_lines && block.isValid(); ++i, block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      if (layout->lineCount() <= 1) continue;
+      double natural = 0;
+      for (int j = 0; j < layout->lineCount(); ++j) natural += layout->lineAt(j).naturalTextWidth();
+      worst = std::max({worst, natural / line_width, std::nextafter(1.0, 2.0)});
+    }
+    return worst;
   };
 }
 

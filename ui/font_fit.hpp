@@ -57,7 +57,9 @@ FontFits CaptionsFit(std::vector<CaptionRoom> rooms);
 // bars, of its current size) in the candidate font, is no taller than the
 // inside of the box. Wrapped text grows with the square of the font size
 // (taller lines, and more of them), so the square root of its height in
-// proportion to the room tells how far off the font is.
-FontFits TextFitsBox(const QTextEdit& box, const QString& text);
+// proportion to the room tells how far off the font is. Each of the first
+// `unbroken_lines` lines of `text` (each ended by a line break) must also
+// fit the width of the box on one line, so that none of them wraps.
+FontFits TextFitsBox(const QTextEdit& box, const QString& text, int unbroken_lines = 0);
 
 }  // namespace quorvane::ui

@@ -30,7 +30,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <functional>
 
@@ -372,6 +374,18 @@ void TestWindowGeometry::helpWindowShowsTheWholeText() {
                           .arg(text.height())
                           .arg(visible.height())));
   QVERIFY(text.width() <= visible.width());
+  // Each given line is one line on screen: none wraps a word onto a line
+  // of its own. (The closing paragraph after them wraps as it needs.)
+  QTextBlock block = window.Text1->document()->begin();
+  for (std::string_view given : quorvane::info::kHelpLines) {
+    QVERIFY(block.isValid());
+    QVERIFY2(block.layout()->lineCount() <= 1,
+             qPrintable(QString("\"%1\" takes %2 lines at %3 pt")
+                            .arg(QString::fromUtf8(given.data(), qsizetype(given.size())))
+                            .arg(block.layout()->lineCount())
+                            .arg(window.Text1->font().pointSizeF())));
+    block = block.next();
+  }
 }
 
 void TestWindowGeometry::creditsWindowKeepsItsLayout() {
