@@ -1,15 +1,23 @@
-// Per-point cost of the program's forward and inverse series beside PROJ's
-// approximate transverse Mercator (proj_trans_generic) and GeographicLib's
-// TransverseMercator, on the same 4096 points within 6 degrees of the
-// central meridian, Clarke 1866, k0 0.9996, central meridian -117.
+// Per-point cost of the program's two transverse Mercators beside PROJ and
+// GeographicLib, on the same 4096 points within 6 degrees of the central
+// meridian, Clarke 1866, k0 0.9996, central meridian -117:
+//   - the worksheet's series (USGS form) beside PROJ's approximate form
+//     (+approx, proj_trans_generic) and GeographicLib's TransverseMercator;
+//   - the exact transverse Mercator (Krüger's series to n^8) beside PROJ's
+//     default, exact form (+proj=tmerc, Poder/Engsager's Krüger series to
+//     n^6) and GeographicLib's TransverseMercator (Krüger's series to n^6,
+//     which always forms convergence and scale as well). The exact one is
+//     timed twice: position only (ForwardXY, InverseLatLon: the work PROJ
+//     does) and with convergence and scale (Forward, Inverse: the work
+//     GeographicLib does).
 //
 // Every contender does the same work per pass: copy the 4096 inputs into a
 // work buffer (PROJ transforms in place, so it needs one) and transform it.
 // What depends only on the parameter set is formed once, outside the timing:
-// the program's TmSetup, PROJ's PJ object, GeographicLib's series
-// coefficients.
+// the program's TmSetup and ExactTransverseMercator, PROJ's PJ objects,
+// GeographicLib's series coefficients.
 //
-// Forward/... and Inverse/... time each contender alone. Ratios/... time the
+// Forward/... and Inverse/... time each contender alone. Ratios/... time
 // three in turn within each pass, so that one run shows the ratios with the
 // machine in the same state for all three: quorvane_ns, proj_ns and
 // geographiclib_ns per point, and ratio_to_proj and ratio_to_geographiclib
@@ -23,7 +31,8 @@
 #include <vector>
 
 #include "benchmark_points.hpp"
-#include "proj_approx_tmerc.hpp"
+#include "exact_transverse_mercator.hpp"
+#include "proj_tmerc.hpp"
 #include "tm_series.hpp"
 
 namespace quorvane::bench {
@@ -45,9 +54,19 @@ const TmSetup& Setup() {
   static const TmSetup setup = MakeTmSetup(kA, kB, kK0, 0);
   return setup;
 }
-const testing::ProjApproxTmerc& Proj() {
-  static const testing::ProjApproxTmerc proj({kA, kB, kK0, kCentralMeridian, 0});
+const testing::ProjTmerc& Proj() {
+  static const testing::ProjTmerc proj({kA, kB, kK0, kCentralMeridian, 0},
+                                       testing::ProjTmercForm::kApproximate);
   return proj;
+}
+const testing::ProjTmerc& ProjExact() {
+  static const testing::ProjTmerc proj({kA, kB, kK0, kCentralMeridian, 0},
+                                       testing::ProjTmercForm::kExact);
+  return proj;
+}
+const ExactTransverseMercator& Exact() {
+  static const ExactTransverseMercator tm({kA, kB, kK0, kCentralMeridian, 0, 0, 0});
+  return tm;
 }
 const GeographicLib::TransverseMercator& Krueger() {
   static const GeographicLib::TransverseMercator tm(kA, (kA - kB) / kA, kK0);
@@ -142,6 +161,53 @@ void InverseGeographicLib(Work& w) {
   }
 }
 
+void ForwardProjExact(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.longitude_rad, in.latitude_rad);
+  ProjExact().ForwardInPlace(w.u.data(), w.v.data(), kPointCount);
+}
+
+void InverseProjExact(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.x, in.y);
+  ProjExact().InverseInPlace(w.u.data(), w.v.data(), kPointCount);
+}
+
+// The exact transverse Mercator; convergence and scale are kept too when
+// they are formed, so that the compiler cannot drop them.
+template <bool kWithScale>
+void ForwardExact(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.longitude, in.latitude);
+  const ExactTransverseMercator& tm = Exact();
+  for (std::size_t i = 0; i < kPointCount; ++i) {
+    const ExactGridPoint p = kWithScale ? tm.Forward(w.v[i], w.u[i]) : tm.ForwardXY(w.v[i], w.u[i]);
+    w.u[i] = p.x;
+    w.v[i] = p.y;
+    if constexpr (kWithScale) {
+      benchmark::DoNotOptimize(p.convergence);
+      benchmark::DoNotOptimize(p.scale);
+    }
+  }
+}
+
+template <bool kWithScale>
+void InverseExact(Work& w) {
+  const Inputs& in = TheInputs();
+  w.Load(in.x, in.y);
+  const ExactTransverseMercator& tm = Exact();
+  for (std::size_t i = 0; i < kPointCount; ++i) {
+    const ExactGeographicPoint p =
+        kWithScale ? tm.Inverse(w.u[i], w.v[i]) : tm.InverseLatLon(w.u[i], w.v[i]);
+    w.u[i] = p.longitude;
+    w.v[i] = p.latitude;
+    if constexpr (kWithScale) {
+      benchmark::DoNotOptimize(p.convergence);
+      benchmark::DoNotOptimize(p.scale);
+    }
+  }
+}
+
 using Pass = void (*)(Work&);
 
 void Keep(Work& w) {
@@ -207,6 +273,12 @@ int main(int argc, char** argv) {
       {"Inverse/quorvane", InverseQuorvane},
       {"Inverse/proj_approx", InverseProj},
       {"Inverse/geographiclib", InverseGeographicLib},
+      {"Forward/exact", ForwardExact<false>},
+      {"Forward/exact_full", ForwardExact<true>},
+      {"Forward/proj_exact", ForwardProjExact},
+      {"Inverse/exact", InverseExact<false>},
+      {"Inverse/exact_full", InverseExact<true>},
+      {"Inverse/proj_exact", InverseProjExact},
   };
   for (const auto& b : alone)
     benchmark::RegisterBenchmark(b.name, Alone, b.pass)->Unit(benchmark::kMicrosecond);
@@ -216,6 +288,18 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Ratios/inverse", SideBySide, InverseQuorvane, InverseProj,
                                InverseGeographicLib)
       ->Unit(benchmark::kMicrosecond);
+  const struct {
+    const char* name;
+    Pass ours, proj, geographiclib;
+  } exact[] = {
+      {"Ratios/exact_forward", ForwardExact<false>, ForwardProjExact, ForwardGeographicLib},
+      {"Ratios/exact_forward_full", ForwardExact<true>, ForwardProjExact, ForwardGeographicLib},
+      {"Ratios/exact_inverse", InverseExact<false>, InverseProjExact, InverseGeographicLib},
+      {"Ratios/exact_inverse_full", InverseExact<true>, InverseProjExact, InverseGeographicLib},
+  };
+  for (const auto& b : exact)
+    benchmark::RegisterBenchmark(b.name, SideBySide, b.ours, b.proj, b.geographiclib)
+        ->Unit(benchmark::kMicrosecond);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -11,13 +11,14 @@
 #include <sstream>
 #include <string>
 
-#include "proj_approx_tmerc.hpp"
+#include "proj_tmerc.hpp"
 #include "tm_series.hpp"
 
 namespace quorvane {
 namespace {
 
-using testing::ProjApproxTmerc;
+using testing::ProjTmerc;
+using testing::ProjTmercForm;
 using testing::TmParameters;
 
 constexpr double kForwardToleranceMetres = 0.001;
@@ -53,7 +54,7 @@ class AgainstProjApprox : public ::testing::TestWithParam<ReferencePoint> {};
 
 TEST_P(AgainstProjApprox, ForwardWithinOneMillimetre) {
   const ReferencePoint& p = GetParam();
-  const ProjApproxTmerc proj(p.parameters);
+  const ProjTmerc proj(p.parameters, ProjTmercForm::kApproximate);
   const PJ_XY expected = proj.Forward(p.latitude, p.longitude);
 
   const GridOffset ours =
@@ -65,7 +66,7 @@ TEST_P(AgainstProjApprox, ForwardWithinOneMillimetre) {
 
 TEST_P(AgainstProjApprox, InverseWithinTenNanodegrees) {
   const ReferencePoint& p = GetParam();
-  const ProjApproxTmerc proj(p.parameters);
+  const ProjTmerc proj(p.parameters, ProjTmercForm::kApproximate);
   // The grid point comes from PROJ as well, so neither side's forward
   // series is involved in what the inverses are given.
   const PJ_XY grid = proj.Forward(p.latitude, p.longitude);
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every point of a grid over the whole 3-degree band and latitudes to 84
 // degrees on the default spheroid, so that no corner of the band escapes.
 TEST(AgainstProjApproxSweep, WholeThreeDegreeBandOnClarke1866) {
-  const ProjApproxTmerc proj(kClarke1866Utm);
+  const ProjTmerc proj(kClarke1866Utm, ProjTmercForm::kApproximate);
   const TmSetup setup = SetupFor(kClarke1866Utm);
   double worst_forward = 0, worst_inverse = 0;
   std::string worst_forward_at, worst_inverse_at;

@@ -1,9 +1,11 @@
 #pragma once
-// PROJ's approximate ellipsoidal transverse Mercator (+proj=tmerc +approx,
-// the Evenden/Snyder series, the same family as the program's series but
-// written independently) for one parameter set: one point at a time in
-// degrees for the tests, whole arrays in radians for the benchmarks. A
-// reference only: the program never links PROJ.
+// PROJ's ellipsoidal transverse Mercator for one parameter set, in either of
+// its two forms: the approximate one (+proj=tmerc +approx, the
+// Evenden/Snyder series, the same family as the program's series but
+// written independently) or PROJ's default (+proj=tmerc alone, Poder and
+// Engsager's form of Krüger's series, which PROJ calls exact). One point at
+// a time in degrees for the tests, whole arrays in radians for the
+// benchmarks. A reference only: the program never links PROJ.
 
 #include <proj.h>
 
@@ -23,16 +25,22 @@ struct TmParameters {
   double base_parallel;       // degrees
 };
 
-class ProjApproxTmerc {
+enum class ProjTmercForm {
+  kApproximate,  // +approx
+  kExact,        // PROJ's default
+};
+
+class ProjTmerc {
  public:
   // No false easting or northing: x and y are metres from the grid origin.
   // Throws std::runtime_error when PROJ refuses the definition.
-  explicit ProjApproxTmerc(const TmParameters& p) {
+  ProjTmerc(const TmParameters& p, ProjTmercForm form) {
     // The spheroid goes in as +a and +b so that PROJ derives the same e2 =
     // 1 - b^2/a^2 as the program; 17 significant digits keep every double.
     std::ostringstream definition;
     definition.precision(17);
-    definition << "+proj=tmerc +approx +lat_0=" << p.base_parallel << " +lon_0="
+    definition << "+proj=tmerc" << (form == ProjTmercForm::kApproximate ? " +approx" : "")
+               << " +lat_0=" << p.base_parallel << " +lon_0="
                << p.central_meridian << " +k_0=" << p.k0 << " +x_0=0 +y_0=0 +a=" << p.a
                << " +b=" << p.b << " +no_defs";
     pj_.reset(proj_create(PJ_DEFAULT_CTX, definition.str().c_str()));
