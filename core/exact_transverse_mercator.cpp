@@ -1,6 +1,8 @@
 #include "exact_transverse_mercator.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "krueger_coefficients.hpp"
@@ -17,8 +19,9 @@
 // The trigonometric functions of the double angles that the series need are
 // formed from those of the single angles by algebra, never by further calls:
 // a forward conversion takes the sine and cosine of two angles (GCC joins
-// each pair into one call) and calls atan2 and atanh once each; an inverse
-// takes one sine and cosine, one expm1 and two atan2. The small corrections (chi -
+// each pair into one call), one arc tangent and one atanh; an inverse one
+// sine and cosine, one expm1 and two arc tangents; convergence and scale
+// add one arc tangent and one square root. The small corrections (chi -
 // phi, and zeta - zeta' in the inverse) are turned into sines and cosines by
 // their Taylor series, and the rotation by them is applied to the sines and
 // cosines already at hand.
@@ -49,25 +52,57 @@ constexpr double kLargestEta = 1.8;
 // last bit.
 constexpr double kSmallAngle = 0.03;
 
-// sum_{j=1}^{8} c_j sin 2jt = sin 2t * S, by Clenshaw's recurrence; returns
-// S, given cos 2t. Keeping the factor sin 2t = 2 sin t cos t apart lets the
-// callers divide a cos t out of the sum exactly (at the poles, where cos t
-// vanishes).
-inline double SineSeriesOverSin2(const double (&c)[kOrder], double cos2) {
-  const double u = 2 * cos2;
-  double b1 = 0, b2 = 0;
-  for (int j = kOrder - 1; j >= 0; --j) {
-    const double b = (c[j] + u * b1) - b2;
-    b2 = b1;
-    b1 = b;
-  }
-  return b1;
+// Every series here is sum_{j=1}^{8} c_j sin 2jt, for real or complex t.
+// With w = 2 cos 2t, sin 2jt = sin 2t U_{j-1}(w), where U_0 = 1, U_1 = w,
+// U_k = w U_{k-1} - U_{k-2} (Chebyshev polynomials of the second kind in
+// this scaling), so the series is sin 2t P(w) with P a polynomial of degree
+// 7 whose coefficients are formed once per spheroid. Its derivative,
+// sum 2j c_j cos 2jt, is likewise Q(w) = w P(w) - (4 - w^2) P'(w), of
+// degree 8. Both are summed by Estrin's scheme, whose products are
+// independent of each other, instead of Clenshaw's recurrence, whose eight
+// steps each wait for the one before; the coefficients decrease like n^j,
+// so the power form loses nothing against the recurrence.
+struct SinePolynomial {
+  double p[kOrder] = {};      // P, coefficients of w^0 ... w^7
+  double q[kOrder + 1] = {};  // Q, coefficients of w^0 ... w^8
+};
+
+SinePolynomial MakeSinePolynomial(const double (&c)[kOrder]) {
+  using Wide = long double;
+  Wide u[kOrder][kOrder] = {};  // u[k][i]: coefficient of w^i in U_k
+  u[0][0] = 1;
+  u[1][1] = 1;
+  for (int k = 2; k < kOrder; ++k)
+    for (int i = 0; i < kOrder; ++i)
+      u[k][i] = (i > 0 ? u[k - 1][i - 1] : 0) - u[k - 2][i];
+  Wide p[kOrder + 2] = {};
+  for (int i = 0; i < kOrder; ++i)
+    for (int j = 0; j < kOrder; ++j) p[i] += Wide(c[j]) * u[j][i];
+  SinePolynomial out;
+  for (int i = 0; i < kOrder; ++i) out.p[i] = double(p[i]);
+  // Q_k = k P_{k-1} - 4 (k+1) P_{k+1}
+  for (int k = 0; k <= kOrder; ++k)
+    out.q[k] = double((k > 0 ? k * p[k - 1] : 0) - 4 * (k + 1) * p[k + 1]);
+  return out;
+}
+
+// P(w) for real w.
+inline double Estrin(const double (&p)[kOrder], double w) {
+  const double w2 = w * w, w4 = w2 * w2;
+  return ((p[0] + p[1] * w) + w2 * (p[2] + p[3] * w)) +
+         w4 * ((p[4] + p[5] * w) + w2 * (p[6] + p[7] * w));
 }
 
 struct Complex {
   double re = 0;
   double im = 0;
 };
+inline Complex operator*(Complex a, Complex b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+inline Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
+// c0 + c1 w for real coefficients.
+inline Complex Linear(double c0, double c1, Complex w) { return {c0 + c1 * w.re, c1 * w.im}; }
 
 // The sines and cosines of the double angle of zeta = xi + i eta, as the
 // real functions of xi and eta:
@@ -75,56 +110,38 @@ struct Complex {
 //   cos 2zeta = cos 2xi cosh 2eta - i sin 2xi sinh 2eta
 struct DoubleAngle {
   double sin2xi, cos2xi, sinh2eta, cosh2eta;
+  Complex Sin() const { return {sin2xi * cosh2eta, cos2xi * sinh2eta}; }
+  Complex TwiceCos() const { return {2 * (cos2xi * cosh2eta), -2 * (sin2xi * sinh2eta)}; }
 };
 
-// Clenshaw's recurrence b_j = c_j + 2 cos 2zeta b_(j+1) - b_(j+2) for
-// complex zeta, from j = 8 down to 1: returns b_1 and b_2, from which
-//   sum_{j=1}^{8} c_j sin 2j zeta = sin 2zeta b_1,
-//   sum_{j=1}^{8} c_j cos 2j zeta = cos 2zeta b_1 - b_2.
-struct ClenshawTail {
-  Complex b1, b2;
+// The powers of w = 2 cos 2zeta that Estrin's scheme needs.
+struct Powers {
+  Complex w, w2, w4;
+  explicit Powers(Complex v) : w(v), w2(v * v), w4(w2 * w2) {}
 };
-inline ClenshawTail ComplexClenshaw(const double (&c)[kOrder], const DoubleAngle& z) {
-  const double ur = 2 * (z.cos2xi * z.cosh2eta);
-  const double ui = -2 * (z.sin2xi * z.sinh2eta);
-  double b1r = 0, b1i = 0, b2r = 0, b2i = 0;
-  for (int j = kOrder - 1; j >= 0; --j) {
-    const double br = (c[j] + (ur * b1r - ui * b1i)) - b2r;
-    const double bi = (ur * b1i + ui * b1r) - b2i;
-    b2r = b1r;
-    b2i = b1i;
-    b1r = br;
-    b1i = bi;
-  }
-  return {{b1r, b1i}, {b2r, b2i}};
-}
 
-// sum_{j=1}^{8} c_j sin 2j zeta.
-inline Complex SineSeries(const double (&c)[kOrder], const DoubleAngle& z) {
-  const ClenshawTail b = ComplexClenshaw(c, z);
-  const double sr = z.sin2xi * z.cosh2eta;
-  const double si = z.cos2xi * z.sinh2eta;
-  return {sr * b.b1.re - si * b.b1.im, sr * b.b1.im + si * b.b1.re};
+// P(w) for complex w (degree 7).
+inline Complex Estrin(const double (&p)[kOrder], const Powers& x) {
+  return (Linear(p[0], p[1], x.w) + x.w2 * Linear(p[2], p[3], x.w)) +
+         x.w4 * (Linear(p[4], p[5], x.w) + x.w2 * Linear(p[6], p[7], x.w));
 }
-
-// sum_{j=1}^{8} c_j cos 2j zeta: the derivative's series, with c_j = 2j
-// times the series' own coefficients.
-inline Complex CosineSeries(const double (&c)[kOrder], const DoubleAngle& z) {
-  const ClenshawTail b = ComplexClenshaw(c, z);
-  const double cr = z.cos2xi * z.cosh2eta;
-  const double ci = -(z.sin2xi * z.sinh2eta);
-  return {(cr * b.b1.re - ci * b.b1.im) - b.b2.re, (cr * b.b1.im + ci * b.b1.re) - b.b2.im};
+// Q(w) for complex w (degree 8).
+inline Complex Estrin(const double (&q)[kOrder + 1], const Powers& x) {
+  const Complex high = Linear(q[4], q[5], x.w) + x.w2 * (Linear(q[6], q[7], x.w) +
+                                                        x.w2 * Complex{q[8], 0});
+  return (Linear(q[0], q[1], x.w) + x.w2 * Linear(q[2], q[3], x.w)) + x.w4 * high;
 }
 
 // sin d / d and cos d - 1 for |d| <= kSmallAngle, by their Taylor series
-// (the first omitted terms are below 1e-21).
+// (the first omitted terms are below 1e-21). The reciprocals are constants:
+// their rounding is far below what these small corrections need.
 inline double SinOverAngle(double d) {
   const double d2 = d * d;
-  return 1 - d2 / 6 * (1 - d2 / 20 * (1 - d2 / 42 * (1 - d2 / 72)));
+  return 1 - d2 * (1.0 / 6) * (1 - d2 * (1.0 / 20) * (1 - d2 * (1.0 / 42) * (1 - d2 * (1.0 / 72))));
 }
 inline double CosMinusOne(double d) {
   const double d2 = d * d;
-  return -d2 / 2 * (1 - d2 / 12 * (1 - d2 / 30 * (1 - d2 / 56)));
+  return -d2 * 0.5 * (1 - d2 * (1.0 / 12) * (1 - d2 * (1.0 / 30) * (1 - d2 * (1.0 / 56))));
 }
 
 // A latitude chi = phi + delta whose correction is delta = sin 2phi * S:
@@ -163,11 +180,11 @@ inline void SinCosDegrees(double degrees, double& sin_v, double& cos_v) {
 // sinh d / d and cosh d - 1 likewise.
 inline double SinhOverAngle(double d) {
   const double d2 = d * d;
-  return 1 + d2 / 6 * (1 + d2 / 20 * (1 + d2 / 42 * (1 + d2 / 72)));
+  return 1 + d2 * (1.0 / 6) * (1 + d2 * (1.0 / 20) * (1 + d2 * (1.0 / 42) * (1 + d2 * (1.0 / 72))));
 }
 inline double CoshMinusOne(double d) {
   const double d2 = d * d;
-  return d2 / 2 * (1 + d2 / 12 * (1 + d2 / 30 * (1 + d2 / 56)));
+  return d2 * 0.5 * (1 + d2 * (1.0 / 12) * (1 + d2 * (1.0 / 30) * (1 + d2 * (1.0 / 56))));
 }
 
 // The coefficient sum_i row[i] n^(i+1), by Horner's rule.
@@ -177,11 +194,36 @@ double Coefficient(const double (&row)[kOrder], double n) {
   return c;
 }
 
-void FormCoefficients(const double (&table)[kOrder][kOrder], double n, double (&out)[kOrder]) {
-  for (int j = 0; j < kOrder; ++j) out[j] = Coefficient(table[j], n);
+bool Positive(double v) { return std::isfinite(v) && v > 0; }
+
+// atan2(y, x) for x >= 0, in [-pi/2, pi/2], from the arc tangent of a
+// quotient of at most 1 (glibc's atan of a quotient takes half the time of
+// its atan2, and the quotient's rounding costs at most half a unit in the
+// last place of the angle). 0 when both are 0.
+inline double AtanRightHalf(double y, double x) {
+  const double ay = std::fabs(y);
+  if (ay <= x) return x == 0 ? y : std::atan(y / x);
+  return std::copysign(std::numbers::pi / 2 - std::atan(x / ay), y);
 }
 
-bool Positive(double v) { return std::isfinite(v) && v > 0; }
+// The convergence in degrees from the two parts of gamma's complex number.
+// Grid north leans at most 90 degrees from true north within the domain
+// (re >= 0); atan2 keeps the limit at the poles exact all the same.
+inline double Convergence(double im, double re) {
+  return (re >= 0 ? AtanRightHalf(im, re) : std::atan2(im, re)) * kDegreesPerRadian;
+}
+
+// An angle in degrees brought into [-180, 180] without rounding: one turn
+// added or taken away is exact (Sterbenz) up to 540 degrees, which covers
+// every longitude and central meridian within +-180; remainder(), exact too
+// but slower, takes anything beyond.
+inline double ReducedDegrees(double d) {
+  if (d > 180)
+    d -= 360;
+  else if (d < -180)
+    d += 360;
+  return std::fabs(d) <= 180 ? d : std::remainder(d, 360.0);
+}
 
 }  // namespace
 
@@ -209,14 +251,21 @@ ExactTransverseMercator::ExactTransverseMercator(const ExactTmDefinition& defini
 
   const double f = (a - b) / a;
   e2_ = f * (2 - f);
-  FormCoefficients(krueger::kConformalFromGeodetic, n, conformal_);
-  FormCoefficients(krueger::kGeodeticFromConformal, n, geodetic_);
-  FormCoefficients(krueger::kKruegerAlpha, n, alpha_);
-  FormCoefficients(krueger::kKruegerBeta, n, beta_);
-  for (int j = 0; j < kOrder; ++j) {
-    alpha2j_[j] = 2 * (j + 1) * alpha_[j];
-    beta2j_[j] = 2 * (j + 1) * beta_[j];
-  }
+  const auto polynomial = [n](const double (&table)[kOrder][kOrder]) {
+    double c[kOrder];
+    for (int j = 0; j < kOrder; ++j) c[j] = Coefficient(table[j], n);
+    return MakeSinePolynomial(c);
+  };
+  const SinePolynomial conformal = polynomial(krueger::kConformalFromGeodetic);
+  const SinePolynomial geodetic = polynomial(krueger::kGeodeticFromConformal);
+  const SinePolynomial alpha = polynomial(krueger::kKruegerAlpha);
+  const SinePolynomial beta = polynomial(krueger::kKruegerBeta);
+  std::copy(std::begin(conformal.p), std::end(conformal.p), conformal_);
+  std::copy(std::begin(geodetic.p), std::end(geodetic.p), geodetic_);
+  std::copy(std::begin(alpha.p), std::end(alpha.p), alpha_);
+  std::copy(std::begin(alpha.q), std::end(alpha.q), alpha_derivative_);
+  std::copy(std::begin(beta.p), std::end(beta.p), beta_);
+  std::copy(std::begin(beta.q), std::end(beta.q), beta_derivative_);
 
   // k0 A and the quarter meridian k0 A pi / 2 multiply every northing: a
   // rounding error of theirs is a relative error of every result (one unit
@@ -256,9 +305,8 @@ ExactGridPoint ExactTransverseMercator::ForwardPoint(double latitude, double lon
     out.status = ExactTmStatus::kBadLatitude;
     return out;
   }
-  // Exact in floating point: remainder() subtracts a whole number of turns
-  // without rounding, so -179 against 179 is 2 degrees.
-  const double dlon = std::remainder(longitude - definition_.central_meridian, 360.0);
+  // -179 against a central meridian of 179 is 2 degrees.
+  const double dlon = ReducedDegrees(longitude - definition_.central_meridian);
   if (!(std::fabs(dlon) <= 90)) {
     out.status = ExactTmStatus::kBadLongitude;
     return out;
@@ -272,7 +320,7 @@ ExactGridPoint ExactTransverseMercator::ForwardPoint(double latitude, double lon
   // (cos - sin) and (cos + sin) keeps its relative precision at 45 degrees.
   const Rotated chi = RotateLatitude(
       sin_phi, cos_phi,
-      SineSeriesOverSin2(conformal_, (cos_phi - sin_phi) * (cos_phi + sin_phi)));
+      Estrin(conformal_, 2 * ((cos_phi - sin_phi) * (cos_phi + sin_phi))));
 
   // The spherical transverse Mercator on the conformal sphere:
   //   tan xi' = tan chi / cos lambda, tanh eta' = cos chi sin lambda.
@@ -293,16 +341,17 @@ ExactGridPoint ExactTransverseMercator::ForwardPoint(double latitude, double lon
   // xi' = quarter pi / 2 + t with |t| <= pi / 4: beyond 45 degrees the
   // angle is taken from the nearer pole, so that the quarter meridian is
   // added in full precision and only the small remainder carries the
-  // rounding of atan2.
+  // rounding of the arc tangent.
   const double abs_sin = std::fabs(chi.sin);
   const double sign = std::copysign(1.0, chi.sin);
   const bool polar = abs_sin > cc;
-  const double t0 = std::atan2(polar ? cc : abs_sin, polar ? abs_sin : cc);
+  const double t0 = std::atan((polar ? cc : abs_sin) / (polar ? abs_sin : cc));
   const double quarter = polar ? sign : 0;
   const double t = polar ? -sign * t0 : sign * t0;
   const double eta_p = std::atanh(u);
 
-  const Complex s = SineSeries(alpha_, z);
+  const Powers w(z.TwiceCos());
+  const Complex s = z.Sin() * Estrin(alpha_, w);
   const double xi_rest = t + s.re;  // xi = quarter pi / 2 + xi_rest
   const double eta = eta_p + s.im;
   out.x = (k0_A_ * eta + k0_A_lo_ * eta) + definition_.false_easting;
@@ -315,11 +364,11 @@ ExactGridPoint ExactTransverseMercator::ForwardPoint(double latitude, double lon
     // d zeta / d zeta' = 1 + sum 2j alpha_j cos 2j zeta' = p - i q; the
     // convergence is gamma' + gamma'' with tan gamma' = sin chi tan lambda
     // and gamma'' = arg(p + i q), formed as one argument of the product.
-    const Complex d = CosineSeries(alpha2j_, z);
+    const Complex d = Estrin(alpha_derivative_, w);
     const double p = 1 + d.re;
     const double q = -d.im;
     const double gr = cos_lambda, gi = chi.sin * sin_lambda;
-    out.convergence = std::atan2(gr * q + gi * p, gr * p - gi * q) * kDegreesPerRadian;
+    out.convergence = Convergence(gr * q + gi * p, gr * p - gi * q);
     // k = k0 (A / a) |p - i q| sqrt(1 - e^2 sin^2 phi) (cos chi / cos phi) / r
     out.scale = k0_A_over_a_ *
                 std::sqrt((p * p + q * q) * (1 - e2_ * (sin_phi * sin_phi)) * inv_r2) *
@@ -354,8 +403,11 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
 
   const double sin_t = std::sin(t), cos_t = std::cos(t);
   // sin(q pi/2 + t) = q cos t, cos(q pi/2 + t) = -q sin t
-  const double sin_xi = quarter == 0 ? sin_t : quarter * cos_t;
-  const double cos_xi = quarter == 0 ? cos_t : -quarter * sin_t;
+  // Written without a branch, so that both values are always used and the
+  // compiler keeps the two calls together as one sincos.
+  const double other = 1 - std::fabs(quarter);
+  const double sin_xi = quarter * cos_t + other * sin_t;
+  const double cos_xi = other * cos_t - quarter * sin_t;
   // sinh and cosh from one expm1, sinh without cancellation near 0.
   const double em1 = std::expm1(eta);
   const double e = 1 + em1;
@@ -366,7 +418,8 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
 
   // zeta' = zeta - w, and the sines and cosines of xi' and eta' as those of
   // xi and eta rotated by w.
-  const Complex w = SineSeries(beta_, z);
+  const Powers powers(z.TwiceCos());
+  const Complex w = z.Sin() * Estrin(beta_, powers);
   double sin_w, cos_w_m1, sinh_w, cosh_w_m1;
   if (std::fabs(w.re) <= kSmallAngle && std::fabs(w.im) <= kSmallAngle) {
     sin_w = w.re * SinOverAngle(w.re);
@@ -397,38 +450,37 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
       return out;
     }
   }
-  cos_xi_p = std::fabs(cos_xi_p);  // also turns -0 into +0 for atan2
+  cos_xi_p = std::fabs(cos_xi_p);
 
   // Back on the conformal sphere: sin chi = sin xi' / cosh eta',
   // cos chi = h / cosh eta' with h^2 = sinh^2 eta' + cos^2 xi', and
   // tan lambda = sinh eta' / cos xi'.
   const double h = std::sqrt(sinh_eta_p * sinh_eta_p + cos_xi_p * cos_xi_p);
-  const double lambda = std::atan2(sinh_eta_p, cos_xi_p);
+  const double lambda = AtanRightHalf(sinh_eta_p, cos_xi_p);
   const double inv_cosh = 1 / cosh_eta_p;
   const double sin_chi = sin_xi_p * inv_cosh;
   const double cos_chi = h * inv_cosh;
-  const double series = SineSeriesOverSin2(geodetic_, (cos_chi - sin_chi) * (cos_chi + sin_chi));
+  const double series = Estrin(geodetic_, 2 * ((cos_chi - sin_chi) * (cos_chi + sin_chi)));
   const double delta = 2 * (sin_chi * cos_chi) * series;
   // chi from the nearer of equator and pole, as in the forward.
   const double abs_sin = std::fabs(sin_xi_p);
   const double sign = std::copysign(1.0, sin_xi_p);
   if (abs_sin > h) {
-    const double colatitude = std::atan2(h, abs_sin);
+    const double colatitude = std::atan(h / abs_sin);
     out.latitude = sign * 90 + (delta - sign * colatitude) * kDegreesPerRadian;
   } else {
-    out.latitude = (std::atan2(sin_xi_p, h) + delta) * kDegreesPerRadian;
+    out.latitude = (std::atan(sin_xi_p / h) + delta) * kDegreesPerRadian;
   }
-  out.longitude =
-      std::remainder(definition_.central_meridian + lambda * kDegreesPerRadian, 360.0);
+  out.longitude = ReducedDegrees(definition_.central_meridian + lambda * kDegreesPerRadian);
 
   if constexpr (kWithScale) {
     // d zeta' / d zeta = 1 - sum 2j beta_j cos 2j zeta = p + i q; gamma'' =
     // arg(p + i q), tan gamma' = tan xi' tanh eta'.
-    const Complex d = CosineSeries(beta2j_, z);
+    const Complex d = Estrin(beta_derivative_, powers);
     const double p = 1 - d.re;
     const double q = -d.im;
     const double gr = cos_xi_p * cosh_eta_p, gi = sin_xi_p * sinh_eta_p;
-    out.convergence = std::atan2(gr * q + gi * p, gr * p - gi * q) * kDegreesPerRadian;
+    out.convergence = Convergence(gr * q + gi * p, gr * p - gi * q);
     const Rotated phi = RotateLatitude(sin_chi, cos_chi, series);
     // k = k0 (A / a) sqrt(1 - e^2 sin^2 phi) h / (cos phi |p + i q|), and
     // h / cos phi = cosh eta' / (cos phi / cos chi).

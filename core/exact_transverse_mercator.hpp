@@ -137,12 +137,14 @@ class ExactTransverseMercator {
   double quarter_lo_ = 0;       // ... plus this
   double k0_A_over_a_ = 0;      // k0 A / a, the scale's constant factor
   double northing_origin_ = 0;  // k0 A xi of the base parallel, minus the false northing
-  double conformal_[8] = {};    // c_j: chi - phi
-  double geodetic_[8] = {};     // d_j: phi - chi
-  double alpha_[8] = {};        // Krüger's alpha_j (forward)
-  double beta_[8] = {};         // Krüger's beta_j (inverse)
-  double alpha2j_[8] = {};      // 2j alpha_j, the derivative's coefficients
-  double beta2j_[8] = {};       // 2j beta_j
+  // Each series sum_j c_j sin 2jt as sin 2t P(2 cos 2t), P of degree 7, and
+  // its derivative as Q(2 cos 2t), of degree 8: the coefficients of P or Q.
+  double conformal_[8] = {};          // chi - phi
+  double geodetic_[8] = {};           // phi - chi
+  double alpha_[8] = {};              // Krüger's alpha series (forward) ...
+  double alpha_derivative_[9] = {};   // ... and its derivative
+  double beta_[8] = {};               // Krüger's beta series (inverse) ...
+  double beta_derivative_[9] = {};    // ... and its derivative
 };
 
 }  // namespace quorvane
