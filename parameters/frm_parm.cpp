@@ -268,4 +268,13 @@ std::string FrmParm::SettingText(Setting setting) const {
 
 bool FrmParm::FeetSelected() const { return Feet->isChecked(); }
 
+void FrmParm::SetSettingText(Setting setting, std::string_view text) {
+  if (setting == Setting::SpheroidName)
+    CmbSpher->setEditText(ui::ToQString(text));
+  else if (QLineEdit* field = FieldOf(setting))
+    field->setText(ui::ToQString(text));
+}
+
+void FrmParm::SelectFeet(bool feet) { (feet ? Feet : Metres)->setChecked(true); }
+
 }  // namespace quorvane::parameters

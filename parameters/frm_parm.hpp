@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "projection_parameters.hpp"
 
@@ -40,6 +41,13 @@ class FrmParm : public QWidget, public ParameterSource {
   // name, the text part of the spheroid box), and whether Feet is selected.
   std::string SettingText(Setting setting) const override;
   bool FeetSelected() const override;
+
+  // The other windows' way of editing the parameters, as the user would:
+  // writes `text` (UTF-8) into the setting's field (the spheroid name into
+  // the spheroid box's text part, which runs no selection), and selects Feet
+  // or Metres. Nothing else changes.
+  void SetSettingText(quorvane::Setting setting, std::string_view text);
+  void SelectFeet(bool feet);
 
   QLabel* Label9;  // heading "Projection Parameters"
   ui::RuleLine* Line1;

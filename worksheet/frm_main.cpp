@@ -18,7 +18,10 @@
 #include "access_keys.hpp"
 #include "clickable_picture.hpp"
 #include "font_fit.hpp"
+#include "frm_details.hpp"
 #include "frm_parm.hpp"
+#include "frm_spheroids.hpp"
+#include "frm_zone.hpp"
 #include "globe_picture.hpp"
 #include "heading_font.hpp"
 #include "info_windows.hpp"
@@ -31,6 +34,7 @@
 #include "twips.hpp"
 #include "view_selection.hpp"
 #include "window_frame.hpp"
+#include "worksheet_point.hpp"
 
 namespace quorvane::worksheet {
 namespace {
@@ -254,6 +258,12 @@ void FrmMain::BuildMenus() {
   MnuParm = MnuOps->addAction("P&rojection Parameters");
   MnuParm->setObjectName("MnuParm");
   MnuParm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  MnuZone = MnuOps->addAction("UTM &Zone...");
+  MnuZone->setObjectName("MnuZone");
+  MnuSpheroids = MnuOps->addAction("More &Spheroids...");
+  MnuSpheroids->setObjectName("MnuSpheroids");
+  MnuDetails = MnuOps->addAction("Point &Details");
+  MnuDetails->setObjectName("MnuDetails");
 
   MnuHelp = menuBar()->addMenu("Help");
   MnuHelp->setObjectName("MnuHelp");
@@ -286,15 +296,31 @@ void FrmMain::ConnectEvents() {
   connect(Option2, &QRadioButton::toggled, this,
           [this](bool checked) { OnOptionToggled(GeographicView::Decimal, checked); });
 
-  connect(Image4, &ClickablePicture::clicked, this, [this] { ClickGeoToXy(Commands()); });
-  connect(Image3, &ClickablePicture::clicked, this, [this] { ClickXyToGeo(Commands()); });
-  connect(Image1, &ClickablePicture::clicked, this, [this] { ClickGlobe(Commands()); });
+  connect(Image4, &ClickablePicture::clicked, this, [this] {
+    ClickGeoToXy(Commands());
+    emit conversionCommandRan();
+  });
+  connect(Image3, &ClickablePicture::clicked, this, [this] {
+    ClickXyToGeo(Commands());
+    emit conversionCommandRan();
+  });
+  connect(Image1, &ClickablePicture::clicked, this, [this] {
+    ClickGlobe(Commands());
+    emit conversionCommandRan();
+  });
 
   connect(MnuSave, &QAction::triggered, this, &FrmMain::OnSavePoints);
   connect(Command1, &QPushButton::clicked, this, &FrmMain::OnSavePoint);
   connect(MnuView, &QAction::triggered, this, &FrmMain::OnViewPoints);
   connect(MnuExit, &QAction::triggered, this, &FrmMain::close);
   connect(MnuParm, &QAction::triggered, this, [] { parameters::ShowParameterWindow(); });
+  connect(MnuZone, &QAction::triggered, this, &FrmMain::OpenZoneWindow);
+  connect(MnuSpheroids, &QAction::triggered, this, [] { parameters::ShowSpheroidsWindow(); });
+  connect(MnuDetails, &QAction::triggered, this,
+          [this] { ShowDetailsWindow(*this, *this, parameters_); });
+  connect(this, &FrmMain::conversionCommandRan, this, [] {
+    if (FrmDetails* details = ExistingDetailsWindow()) details->Refresh();
+  });
   connect(MnuHelpMe, &QAction::triggered, this, [] { info::ShowHelpWindow(); });
   connect(MnuAbout, &QAction::triggered, this, [] { info::ShowCreditsWindow(); });
 }
@@ -398,6 +424,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyPress) {
     if (const std::optional<EnterKey> enter = EnterKeyOf(*static_cast<QKeyEvent*>(event))) {
       EnterInField(Commands(), field, *enter);
+      emit conversionCommandRan();
       return true;
     }
   }
@@ -424,6 +451,14 @@ void FrmMain::OnOptionToggled(GeographicView view, bool checked) {
     Option2->setChecked(true);
     FieldControl(*unreadable)->setFocus();
   }
+  emit conversionCommandRan();
+}
+
+void FrmMain::OpenZoneWindow() {
+  // The proposal is formed now, from the point in the view that is shown;
+  // whether a point file is open is asked when the user chooses.
+  const ZoneProposal proposal = ProposeUtmZone(PointInView(*this, view_), parameters_());
+  worksheet::OpenZoneWindow(*this, proposal, [this] { return point_file_.IsOpen(); });
 }
 
 void FrmMain::OnSavePoints() {

@@ -67,6 +67,9 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   // "E&xit" and the frame's close control: emitted once, before any window
   // closes, once the point file (if open) has been closed with every line.
   void closingOpenFiles();
+  // A conversion command or a view selection has run (whether or not it
+  // changed a field): whatever shows the point reads it again.
+  void conversionCommandRan();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +96,7 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   // and a file that was open and is closed now is remembered for it.
   void AfterPointFileCommand(bool was_open);
   void EndProgram();
+  void OpenZoneWindow();
 
   // The heading and the rules.
   QLabel* Label9;
@@ -141,6 +145,9 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   QAction* MnuExit;
   QMenu* MnuOps;
   QAction* MnuParm;
+  QAction* MnuZone;       // "UTM &Zone..."
+  QAction* MnuSpheroids;  // "More &Spheroids..."
+  QAction* MnuDetails;    // "Point &Details"
   QMenu* MnuHelp;
   QAction* MnuHelpMe;
   QAction* MnuAbout;

@@ -7,6 +7,7 @@
 #include "frm_help.hpp"
 #include "frm_main.hpp"
 #include "frm_parm.hpp"
+#include "frm_spheroids.hpp"
 #include "info_windows.hpp"
 #include "message_boxes.hpp"
 #include "parameter_window.hpp"
@@ -20,8 +21,9 @@ namespace quorvane::testing {
 // Destroys whichever secondary windows exist, shown, hidden or minimized, so
 // that the next test function starts as the program does.
 inline void DestroySecondaryWindows() {
-  DestroyWindows(parameters::ExistingParameterWindow(), info::ExistingHelpWindow(),
-                 info::ExistingCreditsWindow(), worksheet::ExistingPointFileViewer());
+  DestroyWindows(parameters::ExistingParameterWindow(), parameters::ExistingSpheroidsWindow(),
+                 info::ExistingHelpWindow(), info::ExistingCreditsWindow(),
+                 worksheet::ExistingPointFileViewer());
 }
 
 // A fresh worksheet on screen whose boxes go to `boxes`, as a window test

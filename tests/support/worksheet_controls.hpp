@@ -64,6 +64,9 @@ struct WorksheetControls {
         MnuExit(FindControl<QAction>(w, "MnuExit")),
         MnuOps(FindControl<QMenu>(w, "MnuOps")),
         MnuParm(FindControl<QAction>(w, "MnuParm")),
+        MnuZone(FindControl<QAction>(w, "MnuZone")),
+        MnuSpheroids(FindControl<QAction>(w, "MnuSpheroids")),
+        MnuDetails(FindControl<QAction>(w, "MnuDetails")),
         MnuHelp(FindControl<QMenu>(w, "MnuHelp")),
         MnuHelpMe(FindControl<QAction>(w, "MnuHelpMe")),
         MnuAbout(FindControl<QAction>(w, "MnuAbout")) {}
@@ -103,6 +106,9 @@ struct WorksheetControls {
   QAction* MnuExit = nullptr;
   QMenu* MnuOps = nullptr;
   QAction* MnuParm = nullptr;
+  QAction* MnuZone = nullptr;
+  QAction* MnuSpheroids = nullptr;
+  QAction* MnuDetails = nullptr;
   QMenu* MnuHelp = nullptr;
   QAction* MnuHelpMe = nullptr;
   QAction* MnuAbout = nullptr;

@@ -824,7 +824,9 @@ class FrmMainTest : public QObject {
     QVERIFY(c.MnuView->shortcut().isEmpty());
     QCOMPARE(c.MnuExit->text(), QString("E&xit"));
     QCOMPARE(c.MnuExit->shortcut(), QKeySequence("Ctrl+Q"));
-    QCOMPARE(c.MnuOps->actions(), QList<QAction*>{c.MnuParm});
+    // The later commands come after the parameters, which stay first.
+    QCOMPARE(c.MnuOps->actions(),
+             (QList<QAction*>{c.MnuParm, c.MnuZone, c.MnuSpheroids, c.MnuDetails}));
     QCOMPARE(c.MnuParm->text(), QString("P&rojection Parameters"));
     QCOMPARE(c.MnuParm->shortcut(), QKeySequence("Ctrl+R"));
     QCOMPARE(c.MnuHelp->actions(), (QList<QAction*>{c.MnuHelpMe, c.MnuAbout}));

@@ -1,0 +1,67 @@
+#pragma once
+// The "More Spheroids" window: the spheroids of the geodetic registries that
+// mapping agencies use, each with its registry code, its defining parameters
+// and where it comes from, and a filter field that narrows the list as one
+// types. Choosing an entry (Enter or a double click in the list, Enter in
+// the filter field, or "&Choose") writes its name into the parameters
+// window's spheroid box and its axes into the two axis fields, as picking a
+// name from the box's own list does; nothing else changes, and the box's
+// eleven-entry list stays as it is. The window stays open for another
+// choice.
+//
+// Modeless, at most one at a time, resizable (the list grows with it);
+// closing it destroys it.
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace quorvane {
+struct RegisteredSpheroid;
+namespace ui {
+class RuleLine;
+}
+}  // namespace quorvane
+
+namespace quorvane::parameters {
+
+class FrmSpheroids : public QWidget {
+  Q_OBJECT
+
+ public:
+  FrmSpheroids();
+
+  QLabel* Label1;  // heading "More Spheroids"
+  ui::RuleLine* Line1;
+  QLabel* Label2;  // "&Filter"
+  QLineEdit* TxtFilter;
+  QTreeWidget* LstSpheroids;  // name, registry code, defining parameters, source
+  QLabel* Label3;             // what the last choice wrote, or why nothing is listed
+  QPushButton* Command1;      // "&Choose"
+  QPushButton* Command2;      // "Close"
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildControls();
+  void NameControlsForScreenReaders();
+  void ConnectEvents();
+
+  void FillList();
+  void ChooseCurrent();
+  const RegisteredSpheroid* CurrentSpheroid() const;
+};
+
+// The menu command: creates the window when absent, shows it modeless and
+// brings it to the front (restoring it when minimized).
+FrmSpheroids& ShowSpheroidsWindow();
+
+// The window if it exists, else nullptr. Creates nothing.
+FrmSpheroids* ExistingSpheroidsWindow();
+
+}  // namespace quorvane::parameters

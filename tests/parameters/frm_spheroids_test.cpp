@@ -1,0 +1,230 @@
+// The "More Spheroids" window as a user works it: the whole list with the
+// registry code, the defining parameters and the source of each entry, the
+// filter narrowing it key by key, and a choice by Enter, the arrow keys, a
+// double click or "&Choose" writing the name into the spheroid box and the
+// axes into the two axis fields only, as picking from the box's own list
+// does, while that list keeps its eleven entries. The axis texts expected
+// are the registry's numbers, for 1/f spheroids b = a (1 - 1/rf) worked out
+// by hand to 15 digits.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "frm_parm.hpp"
+#include "frm_spheroids.hpp"
+#include "parameter_window.hpp"
+#include "parameter_window_testing.hpp"
+
+using quorvane::parameters::ExistingSpheroidsWindow;
+using quorvane::parameters::FrmParm;
+using quorvane::parameters::FrmSpheroids;
+using quorvane::parameters::ShowSpheroidsWindow;
+
+namespace {
+
+QStringList Names(const QTreeWidget* list) {
+  QStringList names;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) names << list->topLevelItem(i)->text(0);
+  return names;
+}
+
+QStringList Row(const QTreeWidget* list, const QString& name) {
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = list->topLevelItem(i);
+    if (item->text(0) == name) return {item->text(0), item->text(1), item->text(2)};
+  }
+  return {};
+}
+
+// What a choice must leave alone: the settings beside the axes and the unit.
+QStringList OtherSettings(const FrmParm& p) {
+  return {p.TxtScale->text(), p.TxtBP->text(), p.TxtNorth->text(), p.TxtEast->text(),
+          p.TxtCM->text(), p.Feet->isChecked() ? "Feet" : "Metres"};
+}
+
+QStringList DropDownList(const QComboBox* box) {
+  QStringList entries;
+  for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+  return entries;
+}
+
+FrmSpheroids& ShowActiveSpheroidsWindow() {
+  FrmSpheroids& window = ShowSpheroidsWindow();
+  window.activateWindow();
+  if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+    qWarning("the spheroids window did not become active");
+  return window;
+}
+
+}  // namespace
+
+class TestSpheroidsWindow : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    quorvane::testing::DestroyWindows(ExistingSpheroidsWindow(),
+                                      quorvane::parameters::ExistingParameterWindow());
+  }
+
+  void listsEveryEntryWithCodeParametersAndSource() {
+    FrmSpheroids& window = ShowActiveSpheroidsWindow();
+    QCOMPARE(window.windowTitle(), QString("More Spheroids"));
+    QCOMPARE(QApplication::focusWidget(), window.TxtFilter);
+    const QStringList names = Names(window.LstSpheroids);
+    // Those that mapping agencies use, and the ten of the parameters window.
+    for (const char* name :
+         {"GRS 1980", "International 1924", "Airy 1830", "Airy Modified 1849", "Helmert 1906",
+          "Fischer 1960", "GRS 1967", "WGS 1960", "WGS 1966", "Bessel Namibia", "War Office",
+          "Clarke 1880 (IGN)", "Clarke 1880 (RGS)", "Plessis 1817", "IAG 1975",
+          "Australian National 1965", "Bessel 1841", "Clarke 1858", "Clarke 1866", "Clarke 1880",
+          "Everest 1830", "Hayford 1909", "Krasovsky 1940", "WGS 1972", "WGS 1984"})
+      QVERIFY2(names.contains(name), name);
+    QCOMPARE(Row(window.LstSpheroids, "Airy 1830"),
+             (QStringList{"Airy 1830", "EPSG:7001", "a = 6377563.396 m, 1/f = 299.3249646"}));
+    QCOMPARE(Row(window.LstSpheroids, "Clarke 1866"),
+             (QStringList{"Clarke 1866", "EPSG:7008", "a = 6378206.4 m, b = 6356583.8 m"}));
+    QCOMPARE(window.LstSpheroids->headerItem()->text(3), QString("Source"));
+    QVERIFY(!window.LstSpheroids->topLevelItem(0)->text(3).isEmpty());
+    // The first entry is current, ready for Enter.
+    QCOMPARE(window.LstSpheroids->currentItem(), window.LstSpheroids->topLevelItem(0));
+  }
+
+  void theFilterNarrowsTheListAsOneTypes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("name") << "airy" << QStringList{"Airy 1830", "Airy Modified 1849"};
+    QTest::newRow("code") << "7019" << QStringList{"GRS 1980"};
+    QTest::newRow("registry name") << "KRASS" << QStringList{"Krasovsky 1940"};
+    QTest::newRow("blanks around") << "  clarke 1880 (ign) " << QStringList{"Clarke 1880 (IGN)"};
+  }
+  void theFilterNarrowsTheListAsOneTypes() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    FrmSpheroids& window = ShowActiveSpheroidsWindow();
+    QTest::keyClicks(window.TxtFilter, typed);
+    QCOMPARE(Names(window.LstSpheroids), listed);
+    QCOMPARE(window.LstSpheroids->currentItem()->text(0), listed.first());
+    // Taking the filter away brings every entry back.
+    QTest::keyClick(window.TxtFilter, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.TxtFilter, Qt::Key_Delete);
+    QVERIFY(Names(window.LstSpheroids).size() > 29);
+  }
+
+  void choosingWritesTheNameAndTheAxesOnly_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("Enter in the filter, 1/f")
+        << "airy" << 1 << "enter in filter" << "Airy Modified 1849" << "6377340.189"
+        << "6356034.44793853";
+    QTest::newRow("Enter in the list, a and b")
+        << "clarke 1866" << 0 << "enter in list" << "Clarke 1866" << "6378206.4" << "6356583.8";
+    QTest::newRow("double click, Clarke's feet")
+        << "clarke 1858" << 0 << "double click" << "Clarke 1858" << "6378293.64520876"
+        << "6356617.98767984";
+    QTest::newRow("Alt+C, WGS 84 by its code")
+        << "7030" << 0 << "alt+c" << "WGS 1984" << "6378137" << "6356752.31424518";
+  }
+  void choosingWritesTheNameAndTheAxesOnly() {
+    QFETCH(QString, filter);
+    QFETCH(int, downs);
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    FrmParm& parameters = quorvane::parameters::GetParameterWindow();
+    parameters.TxtCM->setText("-123");
+    parameters.Feet->setChecked(true);
+    const QStringList others = OtherSettings(parameters);
+    const QStringList drop_down = DropDownList(parameters.CmbSpher);
+
+    FrmSpheroids& window = ShowActiveSpheroidsWindow();
+    QTest::keyClicks(window.TxtFilter, filter);
+    for (int i = 0; i < downs; ++i) QTest::keyClick(window.TxtFilter, Qt::Key_Down);
+    QCOMPARE(window.LstSpheroids->currentItem()->text(0), name);
+    if (how == "enter in filter") {
+      QTest::keyClick(window.TxtFilter, Qt::Key_Return);
+    } else if (how == "enter in list") {
+      QTest::keyClick(window.TxtFilter, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), window.LstSpheroids);
+      QTest::keyClick(window.LstSpheroids, Qt::Key_Return);
+    } else if (how == "double click") {
+      QTreeWidget* list = window.LstSpheroids;
+      const QRect entry = list->visualItemRect(list->currentItem());
+      // A double click as the window system delivers it: a click, then the
+      // second press as a double click.
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    } else {
+      QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    }
+    QTRY_COMPARE(parameters.CmbSpher->currentText(), name);
+    QCOMPARE(parameters.TxtSemiMaj->text(), a);
+    QCOMPARE(parameters.TxtSemiMin->text(), b);
+    QCOMPARE(OtherSettings(parameters), others);
+    QCOMPARE(DropDownList(parameters.CmbSpher), drop_down);
+    QCOMPARE(parameters.CmbSpher->count(), 11);
+    QCOMPARE(window.Label3->text(),
+             QString("The projection parameters now have the spheroid \"%1\", with semi-major "
+                     "axis %2 and semi-minor axis %3.")
+                 .arg(name, a, b));
+    // The window stays for another choice.
+    QVERIFY(window.isVisible());
+  }
+
+  void withNothingListedNothingIsChosen() {
+    FrmParm& parameters = quorvane::parameters::GetParameterWindow();
+    const QString a = parameters.TxtSemiMaj->text();
+    FrmSpheroids& window = ShowActiveSpheroidsWindow();
+    QTest::keyClicks(window.TxtFilter, "zzz");
+    QCOMPARE(Names(window.LstSpheroids), QStringList());
+    QCOMPARE(window.Label3->text(), QString("No spheroid's name or code contains \"zzz\"."));
+    QVERIFY(!window.Command1->isEnabled());
+    QTest::keyClick(window.TxtFilter, Qt::Key_Return);
+    QCOMPARE(parameters.CmbSpher->currentText(), QString("Clarke 1866"));
+    QCOMPARE(parameters.TxtSemiMaj->text(), a);
+  }
+
+  void aChoiceMakesTheParametersWindowHiddenWhenAbsent() {
+    QVERIFY(!quorvane::parameters::ExistingParameterWindow());
+    FrmSpheroids& window = ShowActiveSpheroidsWindow();
+    QTest::keyClicks(window.TxtFilter, "helmert");
+    QTest::keyClick(window.TxtFilter, Qt::Key_Return);
+    FrmParm* parameters = quorvane::parameters::ExistingParameterWindow();
+    QVERIFY(parameters);
+    QVERIFY(!parameters->isVisible());
+    QCOMPARE(parameters->CmbSpher->currentText(), QString("Helmert 1906"));
+    QCOMPARE(parameters->TxtSemiMaj->text(), QString("6378200"));
+  }
+
+  void oneWindowAtMost() {
+    FrmSpheroids& first = ShowSpheroidsWindow();
+    QCOMPARE(&ShowSpheroidsWindow(), &first);
+    first.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ExistingSpheroidsWindow());
+    QVERIFY(ShowSpheroidsWindow().isVisible());
+  }
+
+  void everyControlHasAName() {
+    FrmSpheroids& window = ShowSpheroidsWindow();
+    QCOMPARE(window.TxtFilter->accessibleName(), QString("Filter"));
+    QCOMPARE(window.LstSpheroids->accessibleName(), QString("Spheroids"));
+    QCOMPARE(window.Label2->buddy(), window.TxtFilter);
+    QCOMPARE(window.Command1->text(), QString("&Choose"));
+    QCOMPARE(window.Command2->text(), QString("Close"));
+  }
+};
+
+QTEST_MAIN(TestSpheroidsWindow)
+#include "frm_spheroids_test.moc"

@@ -1,0 +1,276 @@
+// What the "Point Details" window shows, without a window: the zone the
+// parameters form, the distance from the central meridian and the grid
+// offset, convergence and k and the exact X and Y beside GeographicLib's
+// TransverseMercatorExact, the series minus exact beside the worksheet's own
+// conversion, the MGRS reference beside GeographicLib's MGRS class (Norway,
+// Svalbard, the antimeridian, the southern hemisphere, the equator), the
+// copy line, and a clear line instead of any "nan" where nothing can be
+// formed.
+
+#include <gtest/gtest.h>
+
+#include <GeographicLib/MGRS.hpp>
+#include <GeographicLib/TransverseMercatorExact.hpp>
+#include <GeographicLib/UTMUPS.hpp>
+#include <cmath>
+#include <string>
+
+#include "fake_parameters.hpp"
+#include "fake_worksheet.hpp"
+#include "geographic_to_grid.hpp"
+#include "number_text.hpp"
+#include "point_details.hpp"
+#include "recording_fields.hpp"
+#include "recording_messages.hpp"
+
+namespace {
+
+using quorvane::worksheet::WorksheetField;
+using quorvane::Setting;
+using quorvane::worksheet::DetailsOfPoint;
+using quorvane::worksheet::PointDetails;
+
+constexpr double kWgs84A = 6378137;
+constexpr const char* kWgs84B = "6356752.3142";
+
+// The parameters of a UTM zone on the parameters window's WGS 1984 axes.
+quorvane::testing::FakeParameters UtmOnWgs84(int zone, bool north) {
+  quorvane::testing::FakeParameters parameters;
+  parameters.texts[Setting::SpheroidName] = "WGS 1984";
+  parameters.texts[Setting::SemiMajorAxis] = "6378137";
+  parameters.texts[Setting::SemiMinorAxis] = kWgs84B;
+  parameters.texts[Setting::CentralMeridian] = quorvane::FormatGeneral(6.0 * zone - 183);
+  parameters.texts[Setting::FalseNorthing] = north ? "0" : "10000000";
+  return parameters;
+}
+
+// A worksheet after the geographic-to-grid conversion of the decimal-degree
+// texts under `parameters`, as Enter in a decimal-degree field leaves it.
+quorvane::testing::FakeWorksheet Converted(const std::string& latitude,
+                                           const std::string& longitude,
+                                           const quorvane::ParameterSource& parameters) {
+  quorvane::testing::FakeWorksheet worksheet;
+  worksheet.texts[WorksheetField::LatDD] = latitude;
+  worksheet.texts[WorksheetField::LonDD] = longitude;
+  quorvane::testing::RecordingGrid grid;
+  quorvane::testing::RecordingMessages messages;  // the 3-degree warning, if any
+  quorvane::GeographicToGrid(latitude, longitude, parameters, grid, messages);
+  worksheet.texts[WorksheetField::X] = grid.x;
+  worksheet.texts[WorksheetField::Y] = grid.y;
+  return worksheet;
+}
+
+// The number at the start of a value text ("-1.234 km" is -1.234).
+double Leading(const std::string& text) { return quorvane::ReadLenient(text); }
+
+bool HasNoNumberOfNothing(const PointDetails& details) {
+  for (const std::string* text :
+       {&details.status, &details.zone, &details.from_meridian, &details.grid_offset,
+        &details.convergence, &details.scale, &details.exact_x, &details.exact_y,
+        &details.series_minus_exact_x, &details.series_minus_exact_y, &details.mgrs,
+        &details.copy_line})
+    if (text->find("nan") != std::string::npos || text->find("inf") != std::string::npos)
+      return false;
+  return true;
+}
+
+struct PointRow {
+  const char* name;
+  const char* latitude;
+  const char* longitude;
+  int zone;
+  bool north;
+};
+
+// Every row lies in the zone that its parameters form, as UTM puts it.
+const PointRow kPoints[] = {
+    {"Berlin 33U", "52.5163", "13.3777", 33, true},
+    {"Cape Town 34H", "-33.9249", "18.4241", 34, false},
+    {"Norway 32V", "60.5", "5.25", 32, true},
+    {"Svalbard 33X", "78.2", "20", 33, true},
+    {"antimeridian 60K", "-16.5", "179.99", 60, false},
+    {"just south of the equator 32M", "-0.0001", "9.5", 32, false},
+    {"3 degrees out, 11S", "34.05", "-120.5", 11, true},
+};
+
+TEST(PointDetails, ExactValuesAndMgrsAgreeWithGeographicLib) {
+  for (const PointRow& row : kPoints) {
+    SCOPED_TRACE(row.name);
+    const auto parameters = UtmOnWgs84(row.zone, row.north);
+    const auto worksheet = Converted(row.latitude, row.longitude, parameters);
+    const PointDetails details = DetailsOfPoint(worksheet, parameters);
+    ASSERT_EQ(details.status, "");
+    EXPECT_TRUE(HasNoNumberOfNothing(details));
+    EXPECT_EQ(details.zone, std::to_string(row.zone) + (row.north ? " North" : " South"));
+
+    const double latitude = std::stod(row.latitude);
+    const double longitude = std::stod(row.longitude);
+    const double central_meridian = 6.0 * row.zone - 183;
+    const double f = (kWgs84A - std::stod(kWgs84B)) / kWgs84A;
+    const GeographicLib::TransverseMercatorExact exact(kWgs84A, f, 0.9996);
+    double x, y, gamma, k;
+    exact.Forward(central_meridian, latitude, longitude, x, y, gamma, k);
+    x += 500000;
+    y += row.north ? 0 : 10000000;
+    EXPECT_NEAR(Leading(details.exact_x), x, 0.0006);
+    EXPECT_NEAR(Leading(details.exact_y), y, 0.0006);
+    EXPECT_NEAR(Leading(details.convergence), gamma, 6e-10);
+    EXPECT_NEAR(Leading(details.scale), k, 6e-13);
+    EXPECT_NEAR(Leading(details.from_meridian), longitude - central_meridian, 6e-7);
+    EXPECT_NEAR(Leading(details.grid_offset),
+                (quorvane::ReadLenient(worksheet.Text(WorksheetField::X)) - 500000) / 1000,
+                6e-4);
+    // The worksheet's X and Y are the series rounded to the centimetre.
+    const double series_x = quorvane::ReadLenient(worksheet.Text(WorksheetField::X));
+    const double series_y = quorvane::ReadLenient(worksheet.Text(WorksheetField::Y));
+    EXPECT_NEAR(Leading(details.exact_x) + Leading(details.series_minus_exact_x) / 1000, series_x,
+                0.0051);
+    EXPECT_NEAR(Leading(details.exact_y) + Leading(details.series_minus_exact_y) / 1000, series_y,
+                0.0051);
+
+    // MGRS as GeographicLib forms it from its own UTM coordinates on WGS 84.
+    int zone;
+    bool north;
+    double ux, uy;
+    GeographicLib::UTMUPS::Forward(latitude, longitude, zone, north, ux, uy, gamma, k, row.zone);
+    std::string mgrs;
+    GeographicLib::MGRS::Forward(zone, north, ux, uy, latitude, 5, mgrs);
+    EXPECT_EQ(details.mgrs, mgrs);
+    EXPECT_EQ(details.copy_line, std::string(row.latitude) + "\t" + row.longitude + "\t" +
+                                     worksheet.Text(WorksheetField::X) + "\t" +
+                                     worksheet.Text(WorksheetField::Y) + "\t" +
+                                     details.convergence.substr(0, details.convergence.find("\u00B0")) +
+                                     "\t" + details.scale + "\t" + details.zone + "\t" + mgrs);
+  }
+}
+
+TEST(PointDetails, ConvergenceAlsoInDegreesMinutesSeconds) {
+  const auto parameters = UtmOnWgs84(33, true);
+  const PointDetails details =
+      DetailsOfPoint(Converted("52.5163", "13.3777", parameters), parameters);
+  // Grid north lies west of true north west of the central meridian.
+  EXPECT_EQ(details.convergence.substr(0, 3), "-1.");
+  const std::string dms = details.convergence.substr(details.convergence.find('(') + 1);
+  const double degrees = std::fabs(Leading(details.convergence));
+  const int minutes = static_cast<int>((degrees - 1) * 60);
+  const std::string expected = "-1\u00B0" + quorvane::FormatPattern(minutes, "00") + "'";
+  EXPECT_EQ(dms.substr(0, expected.size()), expected);
+
+  const struct {
+    double degrees;
+    const char* text;
+  } rows[] = {{-0.712345, "-0\u00B042'44.4420\""},
+              {1.99999999999, "2\u00B000'00.0000\""},
+              {0, "0\u00B000'00.0000\""},
+              {-0.00000000001, "0\u00B000'00.0000\""},
+              {12.5, "12\u00B030'00.0000\""}};
+  for (const auto& row : rows)
+    EXPECT_EQ(quorvane::worksheet::DegreesMinutesSeconds(row.degrees), row.text) << row.degrees;
+}
+
+TEST(PointDetails, MgrsOnlyForAUtmZoneOnTheWgs84OrGrs80Axes) {
+  const std::string only = "Given for a UTM zone on the WGS 1984 or GRS 1980 axes only";
+  const struct {
+    const char* name;
+    Setting setting;
+    const char* text;
+    const char* zone;
+    bool given;
+  } rows[] = {
+      {"GRS 1980 axes", Setting::SemiMinorAxis, "6356752.31414", "11 North", true},
+      {"Clarke 1866 axes", Setting::SemiMinorAxis, "6356583.8", "11 North", false},
+      {"central meridian off the zone", Setting::CentralMeridian, "-117.5",
+       "None: the parameters form no UTM zone", false},
+      {"scale factor 1", Setting::ScaleFactor, "1", "None: the parameters form no UTM zone",
+       false},
+      {"base parallel 10", Setting::BaseParallel, "10", "None: the parameters form no UTM zone",
+       false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto parameters = UtmOnWgs84(11, true);
+    parameters.texts[row.setting] = row.text;
+    const PointDetails details =
+        DetailsOfPoint(Converted("34.052361", "-118.243694", parameters), parameters);
+    EXPECT_EQ(details.status, "");
+    EXPECT_EQ(details.zone, row.zone);
+    if (row.given) {
+      int zone;
+      bool north;
+      double x, y, gamma, k;
+      GeographicLib::UTMUPS::Forward(34.052361, -118.243694, zone, north, x, y, gamma, k, 11);
+      std::string mgrs;
+      GeographicLib::MGRS::Forward(zone, north, x, y, 34.052361, 5, mgrs);
+      EXPECT_EQ(details.mgrs, mgrs);
+    } else {
+      EXPECT_EQ(details.mgrs, only);
+      EXPECT_EQ(details.copy_line.substr(details.copy_line.rfind('\t')), "\t");
+    }
+  }
+}
+
+TEST(PointDetails, FeetAreTheGridUnitAndTheDifferenceStaysInMillimetres) {
+  quorvane::testing::FakeParameters metres;
+  quorvane::testing::FakeParameters feet;
+  feet.feet = true;
+  feet.texts[Setting::FalseEasting] = quorvane::FormatGeneral(500000 * 3.280833333);
+  const PointDetails in_metres =
+      DetailsOfPoint(Converted("34.052361", "-118.243694", metres), metres);
+  const PointDetails in_feet = DetailsOfPoint(Converted("34.052361", "-118.243694", feet), feet);
+  EXPECT_NE(in_feet.exact_x.find(" ft"), std::string::npos);
+  EXPECT_NEAR(Leading(in_feet.exact_x), Leading(in_metres.exact_x) * 3.280833333, 0.002);
+  EXPECT_NEAR(Leading(in_feet.series_minus_exact_y), Leading(in_metres.series_minus_exact_y),
+              0.002);
+  EXPECT_NEAR(Leading(in_feet.grid_offset), Leading(in_metres.grid_offset), 0.001);
+  // Feet form no UTM zone: UTM is metric.
+  EXPECT_EQ(in_feet.zone, "None: the parameters form no UTM zone");
+}
+
+TEST(PointDetails, NoReadablePointOrSettingGivesALineAndNoNumber) {
+  const struct {
+    const char* name;
+    const char* latitude;
+    const char* longitude;
+    Setting setting;
+    const char* setting_text;
+    const char* status;
+  } rows[] = {
+      {"empty fields", "", "", Setting::SpheroidName, "Clarke 1866",
+       "No point on the worksheet yet"},
+      {"not a number", "12a", "-117", Setting::SpheroidName, "Clarke 1866",
+       "No point on the worksheet yet"},
+      {"only a latitude", "34", "", Setting::SpheroidName, "Clarke 1866",
+       "No point on the worksheet yet"},
+      {"axis of 0", "34", "-117", Setting::SemiMajorAxis, "0",
+       "The Semi-Major Axis \"0\" in the projection parameters reads as 0, which makes this "
+       "conversion impossible."},
+      {"latitude beyond the pole", "95", "-117", Setting::SpheroidName, "Clarke 1866",
+       "The latitude lies beyond 90 degrees."},
+      {"over 90 degrees from the meridian", "10", "-26.5", Setting::SpheroidName, "Clarke 1866",
+       "The point lies more than 90 degrees from the central meridian."},
+      {"scale factor of 0", "34", "-117", Setting::ScaleFactor, "0",
+       "The exact projection needs a positive scale factor."},
+      {"axes of a sphere turned inside out", "34", "-117", Setting::SemiMinorAxis, "-5",
+       "The exact projection needs positive axes with a flattening of at most about 1/50."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    quorvane::testing::FakeParameters parameters;
+    parameters.texts[row.setting] = row.setting_text;
+    quorvane::testing::FakeWorksheet worksheet;
+    worksheet.texts[WorksheetField::LatDD] = row.latitude;
+    worksheet.texts[WorksheetField::LonDD] = row.longitude;
+    worksheet.texts[WorksheetField::X] = "nan";
+    const PointDetails details = DetailsOfPoint(worksheet, parameters);
+    EXPECT_EQ(details.status, row.status);
+    EXPECT_EQ(details.convergence, "");
+    EXPECT_EQ(details.exact_x, "");
+    EXPECT_EQ(details.series_minus_exact_y, "");
+    EXPECT_EQ(details.mgrs, "");
+    EXPECT_EQ(details.copy_line, "");
+    // A grid X that is not a number only says so (it never reaches a text).
+    EXPECT_TRUE(details.grid_offset.empty() || details.grid_offset == "No X on the worksheet");
+  }
+}
+
+}  // namespace

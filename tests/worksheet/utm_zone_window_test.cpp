@@ -1,0 +1,350 @@
+// Options > "UTM &Zone..." as a user works it: opened by its access key,
+// filled in from the point in the view shown (the standard zones, Norway,
+// Svalbard, the antimeridian, the southern hemisphere, outside the UTM
+// range, no point), OK writing the zone's settings into the parameters
+// window as typed texts, a bad zone refused with nothing changed, Cancel and
+// Escape changing nothing, and the question, No by default, while a point
+// file is open.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "frm_details.hpp"
+#include "frm_main.hpp"
+#include "frm_parm.hpp"
+#include "frm_spheroids.hpp"
+#include "frm_zone.hpp"
+#include "parameter_window.hpp"
+#include "window_test_support.hpp"
+#include "worksheet_controls.hpp"
+
+using quorvane::parameters::FrmParm;
+using quorvane::worksheet::FrmMain;
+using quorvane::testing::TypeInto;
+using quorvane::worksheet::FrmZone;
+
+namespace {
+
+// Every setting the window may write, the spheroid's too, and the unit.
+QStringList Settings(const FrmParm& p) {
+  return {p.CmbSpher->currentText(), p.TxtSemiMaj->text(), p.TxtSemiMin->text(),
+          p.TxtScale->text(),        p.TxtBP->text(),      p.TxtNorth->text(),
+          p.TxtEast->text(),         p.TxtCM->text(),      p.Feet->isChecked() ? "Feet" : "Metres"};
+}
+
+// Parameters of no UTM zone, on WGS 1984 axes, in feet.
+void SetOddParameters(FrmParm& p) {
+  p.CmbSpher->setEditText("WGS 1984");
+  p.TxtSemiMaj->setText("6378137");
+  p.TxtSemiMin->setText("6356752.3142");
+  p.TxtScale->setText("1");
+  p.TxtBP->setText("10");
+  p.TxtNorth->setText("5");
+  p.TxtEast->setText("0");
+  p.TxtCM->setText("-123.5");
+  p.Feet->setChecked(true);
+}
+
+}  // namespace
+
+class TestUtmZoneWindow : public QObject {
+  Q_OBJECT
+
+ private:
+  FrmMain* w = nullptr;
+  quorvane::testing::WorksheetControls c;  // the controls of w
+  quorvane::testing::RecordingMessages boxes;
+
+  // Alt+O, then the item's access key.
+  void ChooseFromOptions(Qt::Key access_key) {
+    QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(c.MnuOps->isVisible());
+    QTest::keyClick(c.MnuOps, access_key);
+    QTRY_VERIFY(!c.MnuOps->isVisible());
+  }
+  FrmZone* OpenZoneWindow() {
+    ChooseFromOptions(Qt::Key_Z);
+    auto* zone = qobject_cast<FrmZone*>(QApplication::activeModalWidget());
+    if (!zone) return nullptr;
+    // The offscreen platform hands the activation back to the worksheet when
+    // the menu closes, where a window manager activates the modal window.
+    zone->activateWindow();
+    if (!QTest::qWaitFor([zone] { return QApplication::activeWindow() == zone; })) return nullptr;
+    return zone;
+  }
+  void TypeDms(const QStringList& latitude, const QStringList& longitude) {
+    QLineEdit* fields[] = {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec,
+                           c.TxtLonDeg, c.TxtLonMin, c.TxtLonSec};
+    for (int i = 0; i < 3; ++i) TypeInto(fields[i], latitude.value(i));
+    for (int i = 0; i < 3; ++i) TypeInto(fields[3 + i], longitude.value(i));
+  }
+  void ShowDdView() {
+    // The view option by keys, as the user reaches it: its stop, then the arrow.
+    QTest::mouseClick(c.Option2, Qt::LeftButton);
+    QTRY_VERIFY(c.TxtLatDD->isVisible());
+  }
+
+ private slots:
+  void init() {
+    w = quorvane::testing::ShowWorksheet(boxes);
+    c = quorvane::testing::WorksheetControls(*w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+  void cleanup() {
+    if (QWidget* modal = QApplication::activeModalWidget()) delete modal;
+    quorvane::testing::EndWorksheet(w);
+  }
+
+  void optionsMenuEndsWithTheNewCommands() {
+    QStringList items;
+    for (const QAction* action : c.MnuOps->actions()) items << action->text();
+    QCOMPARE(items, (QStringList{"P&rojection Parameters", "UTM &Zone...", "More &Spheroids...",
+                                 "Point &Details"}));
+  }
+
+  void theOtherNewCommandsOpenTheirWindowsByKeys() {
+    ChooseFromOptions(Qt::Key_S);
+    QVERIFY(quorvane::parameters::ExistingSpheroidsWindow());
+    QVERIFY(quorvane::parameters::ExistingSpheroidsWindow()->isVisible());
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    ChooseFromOptions(Qt::Key_D);
+    QVERIFY(quorvane::worksheet::ExistingDetailsWindow());
+    QVERIFY(quorvane::worksheet::ExistingDetailsWindow()->isVisible());
+    // Both are modeless: the worksheet still takes the keys.
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void proposesTheZoneOfThePoint_data() {
+    QTest::addColumn<bool>("decimal");
+    QTest::addColumn<QStringList>("latitude");
+    QTest::addColumn<QStringList>("longitude");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<bool>("south");
+    QTest::addColumn<QString>("note_start");
+    QTest::newRow("standard") << false << QStringList{"34", "3", "8.5"}
+                              << QStringList{"-118", "14", "37.3"} << "11" << false
+                              << "The point at latitude 34.052361, longitude -118.243694 lies in "
+                                 "zone 11, North.";
+    QTest::newRow("Norway") << false << QStringList{"60", "30", ""} << QStringList{"5", "15", ""}
+                            << "32" << false
+                            << "The point at latitude 60.500000, longitude 5.250000 lies in zone "
+                               "32, North, by the Norway exception";
+    QTest::newRow("Svalbard") << true << QStringList{"78.2"} << QStringList{"20"} << "33" << false
+                              << "The point at latitude 78.200000, longitude 20.000000 lies in "
+                                 "zone 33, North, by the Svalbard exception";
+    QTest::newRow("180") << true << QStringList{"-16.5"} << QStringList{"180"} << "60" << true
+                         << "The point at latitude -16.500000, longitude 180.000000 lies in zone "
+                            "60, South.";
+    QTest::newRow("south") << false << QStringList{"-33", "55", "30"}
+                           << QStringList{"18", "25", "26"} << "34" << true
+                           << "The point at latitude -33.925000, longitude 18.423889 lies in "
+                              "zone 34, South.";
+    QTest::newRow("beyond 84N") << true << QStringList{"85"} << QStringList{"10"} << "32" << false
+                                << "The point at latitude 85.000000, longitude 10.000000 is "
+                                   "outside the UTM range";
+    QTest::newRow("no point") << false << QStringList{} << QStringList{} << "11" << false
+                              << "No point on the worksheet yet: zone 11 holds the central "
+                                 "meridian \"-117\"";
+  }
+
+  void proposesTheZoneOfThePoint() {
+    QFETCH(bool, decimal);
+    QFETCH(QStringList, latitude);
+    QFETCH(QStringList, longitude);
+    QFETCH(QString, zone);
+    QFETCH(bool, south);
+    QFETCH(QString, note_start);
+    if (decimal) {
+      ShowDdView();
+      TypeInto(c.TxtLatDD, latitude.value(0));
+      TypeInto(c.TxtLonDD, longitude.value(0));
+    } else {
+      TypeDms(latitude, longitude);
+    }
+    FrmZone* window = OpenZoneWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QString("UTM Zone"));
+    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(window->TxtZone->text(), zone);
+    QCOMPARE(window->South->isChecked(), south);
+    QCOMPARE(window->North->isChecked(), !south);
+    QVERIFY2(window->Label3->text().startsWith(note_start), qPrintable(window->Label3->text()));
+    // The focus starts in the zone, its text selected for typing over.
+    QCOMPARE(QApplication::focusWidget(), window->TxtZone);
+    QCOMPARE(window->TxtZone->selectedText(), zone);
+    // Opening the window reads the worksheet and changes nothing.
+    QVERIFY(boxes.shown.empty());
+    QCOMPARE(c.TxtX->text(), QString());
+  }
+
+  void okWritesTheZoneAsTyped() {
+    FrmParm& parameters = quorvane::parameters::GetParameterWindow();
+    SetOddParameters(parameters);
+    FrmZone* window = OpenZoneWindow();
+    QVERIFY(window);
+    // Central meridian -123.5 lies in zone 10.
+    QCOMPARE(window->TxtZone->text(), QString("10"));
+    QTest::keyClicks(window->TxtZone, "33");
+    QTest::keyClick(window->TxtZone, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->North);
+    QTest::keyClick(window->North, Qt::Key_Right);
+    QVERIFY(window->South->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Settings(parameters), (QStringList{"WGS 1984", "6378137", "6356752.3142", "0.9996",
+                                                "0", "10000000", "500000", "15", "Metres"}));
+    QVERIFY(boxes.shown.empty());
+  }
+
+  void zonesAtBothEndsWriteTheirMeridians_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("central_meridian");
+    QTest::newRow("1") << "1" << "-177";
+    QTest::newRow("60") << "60" << "177";
+    QTest::newRow("31") << "31" << "3";
+    QTest::newRow("leading zero") << "07" << "-141";
+  }
+  void zonesAtBothEndsWriteTheirMeridians() {
+    QFETCH(QString, typed);
+    QFETCH(QString, central_meridian);
+    FrmZone* window = OpenZoneWindow();
+    QVERIFY(window);
+    QTest::keyClicks(window->TxtZone, typed);
+    QTest::keyClick(window->TxtZone, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const FrmParm& parameters = quorvane::parameters::GetParameterWindow();
+    QCOMPARE(parameters.TxtCM->text(), central_meridian);
+    QCOMPARE(parameters.TxtNorth->text(), QString("0"));
+  }
+
+  void aBadZoneIsRefusedAndChangesNothing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("61") << "61" << "The zone \"61\" is not a whole number from 1 to 60.";
+    QTest::newRow("0") << "0" << "The zone \"0\" is not a whole number from 1 to 60.";
+    QTest::newRow("fraction") << "7.5" << "The zone \"7.5\" is not a whole number from 1 to 60.";
+    QTest::newRow("band letter") << "32V" << "The zone \"32V\" is not a whole number from 1 to 60.";
+    QTest::newRow("empty") << "" << "The zone is empty: type a whole number from 1 to 60.";
+  }
+  void aBadZoneIsRefusedAndChangesNothing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    FrmParm& parameters = quorvane::parameters::GetParameterWindow();
+    SetOddParameters(parameters);
+    const QStringList before = Settings(parameters);
+    FrmZone* window = OpenZoneWindow();
+    QVERIFY(window);
+    QTest::keyClick(window->North, Qt::Key_Right);  // also a hemisphere chosen
+    TypeInto(window->TxtZone, typed);
+    QTest::keyClick(window->TxtZone, Qt::Key_Return);
+    QCOMPARE(quorvane::testing::Shown(boxes), QStringList{message});
+    // The window stays for another try, the bad text selected in its field.
+    QCOMPARE(QApplication::activeModalWidget(), window);
+    QCOMPARE(QApplication::focusWidget(), window->TxtZone);
+    QCOMPARE(window->TxtZone->selectedText(), typed);
+    QCOMPARE(Settings(parameters), before);
+    QTest::keyClick(window->TxtZone, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Settings(parameters), before);
+  }
+
+  void cancelAndEscapeChangeNothing_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+  }
+  void cancelAndEscapeChangeNothing() {
+    QFETCH(bool, escape);
+    FrmParm& parameters = quorvane::parameters::GetParameterWindow();
+    SetOddParameters(parameters);
+    const QStringList before = Settings(parameters);
+    FrmZone* window = OpenZoneWindow();
+    QVERIFY(window);
+    QTest::keyClicks(window->TxtZone, "33");
+    if (escape)
+      QTest::keyClick(window->TxtZone, Qt::Key_Escape);
+    else
+      QTest::mouseClick(window->Command2, Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Settings(parameters), before);
+    QVERIFY(boxes.shown.empty());
+  }
+
+  void whileAPointFileIsOpenItAsksFirst_data() {
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("Enter takes No") << QList<bool>{} << false;
+    QTest::newRow("No") << QList<bool>{false} << false;
+    QTest::newRow("Yes") << QList<bool>{true} << true;
+  }
+  void whileAPointFileIsOpenItAsksFirst() {
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, changed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("points.txt");
+    boxes.prompt_answers.push_back(path.toStdString());
+    c.MnuSave->trigger();
+    QVERIFY(c.MnuSave->isChecked());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.readAll();
+    boxes.shown.clear();
+
+    FrmParm& parameters = quorvane::parameters::GetParameterWindow();
+    const QStringList before = Settings(parameters);
+    for (bool answer : answers) boxes.yes_answers.push_back(answer);
+    FrmZone* window = OpenZoneWindow();
+    QVERIFY(window);
+    TypeInto(window->TxtZone, "12");
+    QTest::keyClick(window->TxtZone, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(quorvane::testing::Shown(boxes),
+             QStringList{"A point file is open, and its header records the projection "
+                         "parameters it was opened with: points saved after the change will not "
+                         "match the file's header. Change the parameters to UTM zone 12 North "
+                         "all the same?"});
+    QCOMPARE(boxes.question_defaults,
+             std::vector<quorvane::DefaultAnswer>{quorvane::DefaultAnswer::No});
+    if (changed)
+      QCOMPARE(parameters.TxtCM->text(), QString("-111"));
+    else
+      QCOMPARE(Settings(parameters), before);
+    // The file's header is as it was written; the file stays open.
+    file.seek(0);
+    QCOMPARE(file.readAll(), header);
+    QVERIFY(c.MnuSave->isChecked());
+  }
+
+  void everyControlHasAName() {
+    FrmZone* window = OpenZoneWindow();
+    QVERIFY(window);
+    const QWidget* controls[] = {window->TxtZone, window->North, window->South, window->Label3,
+                                 window->Command1, window->Command2};
+    const QStringList names = {"UTM zone number",          "Northern hemisphere",
+                               "Southern hemisphere",      "Where the zone comes from",
+                               "",                         ""};
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(controls[i]->accessibleName(), names[i]);
+      QVERIFY(controls[i]->objectName() != "");
+    }
+    // The buttons are announced by their captions.
+    QCOMPARE(window->Command1->text(), QString("OK"));
+    QCOMPARE(window->Command2->text(), QString("Cancel"));
+    QVERIFY(window->Command1->isDefault());
+  }
+};
+
+QTEST_MAIN(TestUtmZoneWindow)
+#include "utm_zone_window_test.moc"

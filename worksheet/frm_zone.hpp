@@ -1,0 +1,66 @@
+#pragma once
+// The "UTM Zone" window: a small modal window with the zone number (1 to
+// 60) and North or South, filled in from a proposal for the worksheet's
+// point, and a line that says where the proposal comes from (the standard
+// zones, the Norway or Svalbard exception, a point outside the UTM range,
+// or no point at all). The user may change either before choosing.
+//
+// OK (Enter) reads the zone; a zone that is not a whole number from 1 to 60
+// is said so and the window stays, with nothing changed. Then, while a
+// point file is open, it asks first (No is the default; No changes nothing
+// and closes the window). Then it writes the zone's settings into the
+// parameters window's fields as a user would type them and selects Metres;
+// the spheroid and its axes stay. Cancel (Escape) changes nothing.
+
+#include <QDialog>
+#include <functional>
+
+#include "utm_zone_choice.hpp"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvane::ui {
+class RuleLine;
+}
+
+namespace quorvane::worksheet {
+
+class FrmZone : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `point_file_open` is asked at OK, when the answer counts.
+  FrmZone(const ZoneProposal& proposal,
+          std::function<bool()> point_file_open, QWidget* parent);
+
+  QLabel* Label1;  // heading "UTM Zone"
+  ui::RuleLine* Line1;
+  QLabel* Label2;  // "&Zone"
+  QLineEdit* TxtZone;
+  QGroupBox* Frame1;  // "Hemisphere"
+  QRadioButton* North;
+  QRadioButton* South;
+  QLabel* Label3;          // where the proposal comes from
+  QPushButton* Command1;   // "OK"
+  QPushButton* Command2;   // "Cancel"
+
+ private:
+  void BuildControls();
+  void NameControlsForScreenReaders();
+  void MoveHemisphereTabStop();
+  void Choose();
+
+  std::function<bool()> point_file_open_;
+};
+
+// The menu command: opens the window, modal, over `worksheet`, with the
+// proposal for `point`. It returns at once; the window deletes itself when
+// it closes.
+FrmZone& OpenZoneWindow(QWidget& worksheet, const ZoneProposal& proposal,
+                        std::function<bool()> point_file_open);
+
+}  // namespace quorvane::worksheet

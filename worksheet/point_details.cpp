@@ -1,0 +1,111 @@
+#include "point_details.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "conversion_inputs.hpp"
+#include "mgrs.hpp"
+#include "number_text.hpp"
+#include "series_exact_comparison.hpp"
+#include "tm_series.hpp"
+#include "units.hpp"
+#include "utm_zone.hpp"
+#include "worksheet_point.hpp"
+
+namespace quorvane::worksheet {
+namespace {
+
+std::string ZoneText(const UtmZone& zone) {
+  return std::to_string(zone.number) + (zone.hemisphere == Hemisphere::North ? " North" : " South");
+}
+
+// A length of the grid unit in metres.
+double InMetres(double length, bool feet) { return feet ? FeetToMetres(length) : length; }
+
+// The reference, when the parameters form a zone with the lettering's axes
+// and the point lies within the zone's grid squares.
+std::optional<std::string> MgrsReferenceText(const ParameterSource& parameters,
+                                             const std::optional<UtmZone>& zone, double x_metres,
+                                             double y_metres, double latitude) {
+  if (!zone || !HasMgrsLettering(parameters)) return std::nullopt;
+  const auto reference = MgrsFromUtm(*zone, x_metres, y_metres, latitude);
+  if (!reference) return std::nullopt;
+  return reference->Text();
+}
+
+// The line shown where there is no reference.
+std::string WhyNoMgrs(const ParameterSource& parameters, const std::optional<UtmZone>& zone,
+                      double latitude) {
+  if (!zone || !HasMgrsLettering(parameters))
+    return "Given for a UTM zone on the WGS 1984 or GRS 1980 axes only";
+  if (latitude < -80 || latitude > 84) return "None outside the UTM range (80\u00B0S to 84\u00B0N)";
+  return "None: the point lies beyond the grid squares of zone " + ZoneText(*zone);
+}
+
+}  // namespace
+
+std::string DegreesMinutesSeconds(double degrees) {
+  // Whole ten-thousandths of a second, so that rounding carries into the
+  // minutes and degrees instead of showing 60 seconds.
+  const auto total = static_cast<std::int64_t>(std::llround(std::fabs(degrees) * 36000000.0));
+  const std::int64_t whole_degrees = total / 36000000;
+  const std::int64_t minutes = total / 600000 % 60;
+  const double seconds = static_cast<double>(total % 600000) / 10000;
+  return std::string(std::signbit(degrees) && total != 0 ? "-" : "") +
+         std::to_string(whole_degrees) + "\u00B0" + FormatPattern(static_cast<double>(minutes), "00") +
+         "'" + FormatPattern(seconds, "00.0000") + "\"";
+}
+
+PointDetails DetailsOfPoint(const WorksheetFields& fields, const ParameterSource& parameters) {
+  PointDetails details;
+  const std::optional<UtmZone> zone = UtmZoneOfParameters(parameters);
+  details.zone = zone ? ZoneText(*zone) : "None: the parameters form no UTM zone";
+
+  const std::optional<LatitudeLongitude> point = DecimalDegreePoint(fields);
+  if (!point) {
+    details.status = kNoPointYet;
+    return details;
+  }
+  const std::optional<ForwardSettings> settings = ReadForwardSettings(parameters, details.status);
+  if (!settings) return details;
+  const std::optional<SeriesExactComparison> comparison =
+      CompareSeriesWithExact(parameters, point->latitude, point->longitude, details.status);
+  if (!comparison) return details;
+  const ExactGridPoint& e = comparison->exact;
+  if (!e.ok()) {
+    details.status = ExactTmStatusText(e.status);
+    return details;
+  }
+
+  const double dlon = LongitudeDifference(point->longitude, settings->central_meridian);
+  details.from_meridian = FormatPattern(dlon, "0.000000") + "\u00B0";
+  if (const auto x = ReadStrict(fields.Text(WorksheetField::X)))
+    details.grid_offset =
+        FormatPattern(InMetres(*x - settings->false_easting, settings->feet) / 1000, "0.000") +
+        " km";
+  else
+    details.grid_offset = "No X on the worksheet";
+
+  const std::string unit = settings->feet ? " ft" : " m";
+  details.convergence = FormatPattern(e.convergence, "0.000000000") + "\u00B0  (" +
+                        DegreesMinutesSeconds(e.convergence) + ")";
+  details.scale = FormatPattern(e.scale, "0.000000000000");
+  details.exact_x = FormatPattern(e.x, "0.000") + unit;
+  details.exact_y = FormatPattern(e.y, "0.000") + unit;
+  details.series_minus_exact_x = FormatPattern(comparison->difference_x_mm, "0.000") + " mm";
+  details.series_minus_exact_y = FormatPattern(comparison->difference_y_mm, "0.000") + " mm";
+  // A zone means Metres, so the exact values are the zone's metres.
+  const std::optional<std::string> mgrs =
+      MgrsReferenceText(parameters, zone, e.x, e.y, point->latitude);
+  details.mgrs = mgrs ? *mgrs : WhyNoMgrs(parameters, zone, point->latitude);
+
+  details.copy_line = fields.Text(WorksheetField::LatDD) + "\t" +
+                      fields.Text(WorksheetField::LonDD) + "\t" + fields.Text(WorksheetField::X) +
+                      "\t" + fields.Text(WorksheetField::Y) + "\t" +
+                      FormatPattern(e.convergence, "0.000000000") + "\t" + details.scale + "\t" +
+                      (zone ? ZoneText(*zone) : "") + "\t" + mgrs.value_or("");
+  return details;
+}
+
+}  // namespace quorvane::worksheet

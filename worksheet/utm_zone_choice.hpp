@@ -1,0 +1,56 @@
+#pragma once
+// The rules of the "UTM Zone" window, in plain C++: which zone and
+// hemisphere it proposes for the worksheet's point and why, how the zone
+// the user typed is read, and the question asked before the parameters of
+// an open point file are changed. The window only shows and collects; the
+// parameters window stays the one store of the zone.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "messages.hpp"
+#include "projection_parameters.hpp"
+#include "utm_zone.hpp"
+#include "worksheet_point.hpp"
+
+namespace quorvane::worksheet {
+
+// What the window shows when it opens: the zone field's text (empty when
+// there is nothing to propose), the hemisphere selected, and one line saying
+// where the proposal comes from.
+struct ZoneProposal {
+  std::string zone_text;
+  Hemisphere hemisphere = Hemisphere::North;
+  std::string note;
+};
+
+// The zone of `point` by the UTM rules, exceptions included, and the note
+//   The point at latitude 60.500000, longitude 5.250000 lies in zone 32,
+//   North, by the Norway exception: ...
+// (or the Svalbard exception, or the standard 6-degree zones); for a point
+// outside the UTM range the zone of its longitude and its hemisphere, with a
+// note that says so. Without a point, the zone whose strip holds the
+// central meridian, and North.
+ZoneProposal ProposeUtmZone(const std::optional<LatitudeLongitude>& point,
+                            const ParameterSource& parameters);
+
+// The zone the user typed, read strictly and accepted when it is a whole
+// number from 1 to 60 ("07" and "7.0" are zone 7). Otherwise the message
+//   The zone "61" is not a whole number from 1 to 60.
+// (or "The zone is empty: ...") is shown and nothing is returned.
+std::optional<UtmZone> ReadChosenZone(std::string_view zone_text, Hemisphere hemisphere,
+                                      MessageSink& messages);
+
+// While a point file is open its header records the parameters it was
+// opened with, so a change is asked for first, with No as the default:
+// true when the change may go ahead.
+bool MayChangeParameters(bool point_file_open, const UtmZone& zone, MessageSink& messages);
+
+// The question, e.g. for zone 32 North:
+//   A point file is open, and its header records the projection parameters
+//   it was opened with: points saved after the change will not match the
+//   file's header. Change the parameters to UTM zone 32 North all the same?
+std::string PointFileChangeQuestion(const UtmZone& zone);
+
+}  // namespace quorvane::worksheet
