@@ -65,14 +65,14 @@ void ConvertDecimalDegreesToGrid(const CommandContext& context) {
   const std::string latitude = context.fields.Text(WorksheetField::LatDD);
   const std::string longitude = context.fields.Text(WorksheetField::LonDD);
   GridFields grid(context.fields);
-  GeographicToGrid(latitude, longitude, context.parameters(), grid, context.messages);
+  if (GeographicToGrid(latitude, longitude, context.parameters(), grid, context.messages))
+    context.fields.Rewrote(Rewrite::GridFromDecimal);
 }
 
 // One axis's decimal degrees from its DMS fields; false (with the message
 // shown) when they are too large to compute with, and the command stops.
 bool WriteDecimalFromDms(const CommandContext& context, Axis axis, bool patterned) {
-  WorksheetAxis fields(context.fields, axis);
-  if (DmsFieldsToDecimal(fields, patterned)) return true;
+  if (DmsFieldsToDecimal(context.fields, axis, patterned)) return true;
   context.messages.Notify(DmsTooLargeMessage(context.fields, axis));
   return false;
 }
@@ -85,12 +85,11 @@ void ConvertGridToDecimalDegrees(const CommandContext& context, AfterGridConvers
   const std::string y = context.fields.Text(WorksheetField::Y);
   DecimalDegreeFields geographic(context.fields);
   if (!GridToGeographic(x, y, context.parameters(), geographic, context.messages)) return;
+  context.fields.Rewrote(Rewrite::DecimalFromGrid);
   context.fields.ShowView(GeographicView::Decimal);
   if (after == AfterGridConversion::SplitIntoDms) {
-    WorksheetAxis latitude(context.fields, Axis::Latitude);
-    WorksheetAxis longitude(context.fields, Axis::Longitude);
-    DecimalToDmsFields(latitude);
-    DecimalToDmsFields(longitude);
+    DecimalToDmsFields(context.fields, Axis::Latitude);
+    DecimalToDmsFields(context.fields, Axis::Longitude);
   }
 }
 

@@ -290,6 +290,11 @@ void FrmMain::ConnectEvents() {
     if (field != TxtComments) field->installEventFilter(this);
   // Alt or Meta with a letter that no access key took types nothing.
   for (QLineEdit* field : fields_) ui::KeepAltKeysFromTyping(*field);
+  // Only the user's own changes count as edits; the program's writes
+  // (setText) do not emit textEdited.
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    connect(fields_[i], &QLineEdit::textEdited, this,
+            [this, i] { point_.Edited(static_cast<WorksheetField>(i)); });
 
   connect(Option1, &QRadioButton::toggled, this,
           [this](bool checked) { OnOptionToggled(GeographicView::Dms, checked); });
@@ -412,6 +417,8 @@ void FrmMain::SetPictureBorder(PictureButton picture, bool on) {
   }
 }
 
+void FrmMain::Rewrote(Rewrite step) { point_.Rewrote(step); }
+
 CommandContext FrmMain::Commands() { return CommandContext{*this, parameters_, ui::Messages()}; }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -472,6 +479,9 @@ void FrmMain::OnSavePoints() {
 
 void FrmMain::OnSavePoint() {
   const bool was_open = point_file_.IsOpen();
+  // A point whose forms do not agree is saved only when the user says so;
+  // No changes nothing, not even the empty minutes and seconds.
+  if (was_open && !point_.InStep() && !ConfirmSavingUnconvertedPoint(ui::Messages())) return;
   SavePoint(point_file_, *this, *this, ui::Messages());
   AfterPointFileCommand(was_open);
 }

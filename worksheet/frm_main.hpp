@@ -16,6 +16,7 @@
 #include "conversion_commands.hpp"
 #include "point_file_commands.hpp"
 #include "point_file_session.hpp"
+#include "point_in_step.hpp"
 #include "worksheet_fields.hpp"
 
 class QAction;
@@ -51,6 +52,7 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void SetText(WorksheetField field, const std::string& text) override;
   void ShowView(GeographicView view) override;
   void SetPictureBorder(PictureButton picture, bool on) override;
+  void Rewrote(Rewrite step) override;
 
   // PointFileWindow: the check mark of "Save Points", the outer height and
   // whether "&Save Point" can be pressed.
@@ -154,6 +156,8 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
 
   ParameterGetter parameters_;
   PointFileSession point_file_;
+  // Whether the ten coordinate fields hold one point, for "&Save Point".
+  PointInStep point_;
   // The point file closed last in this run, which "&View Points..." shows
   // while none is open.
   std::string last_closed_file_;

@@ -19,10 +19,8 @@ std::optional<WorksheetField> SelectDmsView(WorksheetFields& fields, MessageSink
     }
   }
   fields.ShowView(GeographicView::Dms);
-  WorksheetAxis latitude(fields, Axis::Latitude);
-  WorksheetAxis longitude(fields, Axis::Longitude);
-  DecimalToDmsFields(latitude);
-  DecimalToDmsFields(longitude);
+  DecimalToDmsFields(fields, Axis::Latitude);
+  DecimalToDmsFields(fields, Axis::Longitude);
   return std::nullopt;
 }
 
@@ -31,8 +29,7 @@ void SelectDecimalView(WorksheetFields& fields, MessageSink& messages) {
   // Longitude before latitude, each tested on its own degrees field only.
   for (Axis axis : {Axis::Longitude, Axis::Latitude}) {
     if (fields.Text(FieldOf(axis, AxisFields::Part::Degrees)).empty()) continue;
-    WorksheetAxis fields_of_axis(fields, axis);
-    if (!DmsFieldsToDecimal(fields_of_axis, /*patterned=*/true))
+    if (!DmsFieldsToDecimal(fields, axis, /*patterned=*/true))
       messages.Notify(DmsTooLargeMessage(fields, axis));
   }
 }

@@ -21,6 +21,20 @@ WorksheetField FieldOf(Axis axis, AxisFields::Part part) {
   return WorksheetField::LatDD;
 }
 
+bool DmsFieldsToDecimal(WorksheetFields& fields, Axis axis, bool patterned) {
+  WorksheetAxis fields_of_axis(fields, axis);
+  if (!DmsFieldsToDecimal(fields_of_axis, patterned)) return false;
+  fields.Rewrote(axis == Axis::Latitude ? Rewrite::LatDecimalFromDms : Rewrite::LonDecimalFromDms);
+  return true;
+}
+
+bool DecimalToDmsFields(WorksheetFields& fields, Axis axis) {
+  WorksheetAxis fields_of_axis(fields, axis);
+  if (!DecimalToDmsFields(fields_of_axis)) return false;
+  fields.Rewrote(axis == Axis::Latitude ? Rewrite::LatDmsFromDecimal : Rewrite::LonDmsFromDecimal);
+  return true;
+}
+
 std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis) {
   using Part = AxisFields::Part;
   struct Named {

@@ -34,6 +34,12 @@ class WorksheetAxis : public AxisFields {
   Axis axis_;
 };
 
+// DmsFieldsToDecimal and DecimalToDmsFields on one axis of the worksheet,
+// which is told of the rewrite (WorksheetFields::Rewrote) whenever the
+// routine wrote its results; each returns what the routine returned.
+bool DmsFieldsToDecimal(WorksheetFields& fields, Axis axis, bool patterned);
+bool DecimalToDmsFields(WorksheetFields& fields, Axis axis);
+
 // Shown when DmsFieldsToDecimal refused the axis because a DMS text has more
 // digits than a double can hold; names that text by its first twelve
 // characters, e.g.

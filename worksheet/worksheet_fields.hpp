@@ -1,7 +1,8 @@
 #pragma once
 // What the worksheet's commands see of the window: the texts of its ten
 // coordinate fields and of the comment, which view of the geographic fields
-// is shown, and the borders of its three picture buttons. The conversion
+// is shown, the borders of its three picture buttons, and which form of the
+// point a command has just rewritten from which. The conversion
 // commands, the view selection and the point-file commands all work through
 // it; FrmMain is its one implementation over controls, tests pass a plain
 // object.
@@ -35,6 +36,21 @@ enum class PictureButton {
   GeoToXy,  // Image4, the down triangle
 };
 
+// One step of a command that has rewritten one form of the point from
+// another: the decimal degrees of an axis from its DMS fields
+// (DmsFieldsToDecimal), the DMS fields from the decimal degrees
+// (DecimalToDmsFields), the grid from both decimal-degree fields
+// (GeographicToGrid), or both decimal-degree fields from the grid
+// (GridToGeographic). Told only when the step has written its results.
+enum class Rewrite {
+  LatDecimalFromDms,
+  LonDecimalFromDms,
+  LatDmsFromDecimal,
+  LonDmsFromDecimal,
+  GridFromDecimal,
+  DecimalFromGrid,
+};
+
 class WorksheetFields {
  public:
   virtual ~WorksheetFields() = default;
@@ -50,6 +66,10 @@ class WorksheetFields {
 
   // A single-line border around the picture while its command runs.
   virtual void SetPictureBorder(PictureButton picture, bool on) = 0;
+
+  // Told after each step that rewrote a form of the point, so that the
+  // window knows whether its fields still hold one point (point_in_step.hpp).
+  virtual void Rewrote(Rewrite step) = 0;
 };
 
 }  // namespace quorvane::worksheet

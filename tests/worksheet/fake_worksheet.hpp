@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "recording_messages.hpp"
+#include "point_in_step.hpp"
 #include "worksheet_fields.hpp"
 
 namespace quorvane::testing {
@@ -64,8 +65,12 @@ class FakeWorksheet : public WorksheetFields {
     events.push_back(std::string(PictureName(picture)) + (on ? " border on" : " border off"));
   }
 
+  // Kept apart from `events`: whether the fields hold one point.
+  void Rewrote(worksheet::Rewrite step) override { point.Rewrote(step); }
+
   std::map<WorksheetField, std::string> texts;
   GeographicView view = GeographicView::Dms;
+  worksheet::PointInStep point;
   std::map<PictureButton, bool> borders;
   std::vector<std::string> events;
 };

@@ -139,6 +139,73 @@ class FrmMainPointFileTest : public QObject {
     QCOMPARE(c.TxtComments->text(), QString("Fence corner"));
   }
 
+  // The worked example typed key by key and converted with Enter, then
+  // saved: no question, since the fields hold one point.
+  void TypeAndConvertFenceCorner() {
+    using quorvane::testing::TypeInto;
+    const QStringList dms{"49", "5", "7.5", "-117", "", ""};
+    QLineEdit* const fields[] = {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec,
+                                 c.TxtLonDeg, c.TxtLonMin, c.TxtLonSec};
+    for (int i = 0; i < 6; ++i) TypeInto(fields[i], dms[i]);
+    QTest::keyClick(c.TxtLatSec, Qt::Key_Return);
+    QCOMPARE(c.TxtY->text(), QString("5436732.21"));
+    TypeInto(c.TxtComments, "Fence corner");
+  }
+
+  // With an empty semi-major axis, Enter in the DMS fields wrote the new
+  // decimal degrees, was refused for the grid and left the old X and Y; and
+  // "&Save Point" recorded that mixed point without a word.
+  void unconvertedPointIsSavedOnlyOnYes_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+  }
+
+  void unconvertedPointIsSavedOnlyOnYes() {
+    QFETCH(bool, yes);
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeAndConvertFenceCorner();
+    PressSavePoint();
+    QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
+    QCOMPARE(Shown(boxes), QStringList{"Enter the filename"});
+
+    quorvane::parameters::ShowParameterWindow().TxtSemiMaj->setText("");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    quorvane::testing::TypeInto(c.TxtLatDeg, "50");
+    QTest::keyClick(c.TxtLatDeg, Qt::Key_Return);
+    QCOMPARE(c.TxtLatDD->text(), QString("50.0854166666667"));
+    QCOMPARE(c.TxtY->text(), QString("5436732.21"));
+    boxes.yes_answers.push_back(yes);
+    PressSavePoint();
+    QCOMPARE(boxes.shown.back(),
+             std::string("The point on the worksheet has not been converted since it was "
+                         "changed. Save it anyway?"));
+    QCOMPARE(boxes.question_defaults.back(), quorvane::DefaultAnswer::No);
+    QByteArray mixed = kFenceCorner;
+    mixed.replace("49\xB0", "50\xB0").replace("49.085417", "50.085417");
+    QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner + (yes ? mixed : QByteArray()));
+  }
+
+  // A point typed before the file was opened is not in step either; a
+  // conversion brings it into step again.
+  void pointTypedBeforeOpeningAsksUntilConverted() {
+    quorvane::testing::TypeInto(c.TxtX, "500000.00");
+    quorvane::testing::TypeInto(c.TxtY, "5436732.21");
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    PressSavePoint();  // No, the default
+    QCOMPARE(boxes.question_defaults.size(), std::size_t{1});
+    QCOMPARE(FileBytes(path), kDefaultHeader);
+    QTest::keyClick(c.TxtY, Qt::Key_Return);
+    PressSavePoint();
+    QCOMPARE(boxes.question_defaults.size(), std::size_t{1});
+    QCOMPARE(FileBytes(path), kDefaultHeader + QByteArray("49\xB0" "05'07.50\" -117\xB0"
+                                                          "00'00.00\" 49.085417\xB0-117.000000\xB0"
+                                                          "500000.00 5436732.21 \r\n"));
+  }
+
   // With the comment row in view, Tab reaches the button and the comment.
   void tabReachesTheCommentRowWhileAFileIsOpen() {
     OpenFile(dir.filePath("points.txt"));

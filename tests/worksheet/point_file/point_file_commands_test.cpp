@@ -43,6 +43,7 @@ struct FakeFields : WorksheetFields {
   }
   void ShowView(GeographicView) override { ++writes; }
   void SetPictureBorder(PictureButton, bool) override { ++writes; }
+  void Rewrote(Rewrite) override { ++writes; }
   std::map<WorksheetField, std::string> texts;
   int writes = 0;
 };
