@@ -34,23 +34,27 @@ constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr int kOrder = krueger::kOrder;
 static_assert(kOrder == 8, "the member arrays hold eight coefficients");
 
-// Largest |n| accepted: beyond it the series truncated after n^8 would lose
-// their nanometres.
+// Largest |n| accepted (a flattening of about 1/50).
 constexpr double kLargestThirdFlattening = 0.01;
-// The farthest from the central meridian the series are used: eta' = 1.75,
-// about 11000 km at the equator, where they are still within 0.05 mm of the
-// closed-form mapping; beyond, their error grows to centimetres at 13000 km
-// and without bound towards the singular points (eta' infinite, on the
-// equator 90 degrees from the central meridian). Forward the limit is
-// tested on tanh eta', inverse on sinh eta'.
-constexpr double kLargestTanhEtaPrime = 0.9413755384972874;  // tanh 1.75
-constexpr double kLargestSinhEtaPrime = 2.790414366277642;   // sinh 1.75
-// An inverse refuses |eta| beyond this at once (eta and eta' differ by less
-// than 0.05 there), before exp(eta) could overflow.
-constexpr double kLargestEta = 1.8;
-// Largest angle whose sine and cosine the Taylor series below give to the
-// last bit.
-constexpr double kSmallAngle = 0.03;
+// How far from the central meridian the series are used. Their terms grow
+// like (n e^(2 eta'))^j, and the first one left out, n^9 e^(18 eta'),
+// decides their error: with n e^(2 eta') <= kLargestGrowth it stays below
+// about 0.1 mm. That allows eta' = 1.75 on the earth's spheroids (n about
+// 0.0017): about 11000 km at the equator, where the series are within
+// 0.05 mm of the closed-form mapping; their error grows to centimetres at
+// 13000 km and without bound towards the singular points (eta' infinite, on
+// the equator 90 degrees from the central meridian). A flatter spheroid
+// gets a nearer limit (eta' = 0.86, about 5500 km, at n = 0.01); none gets
+// more than eta' = 1.75.
+constexpr double kLargestGrowth = 0.0556;
+constexpr double kLargestEtaPrime = 1.75;
+// The inverse refuses |eta| beyond the limit plus this at once, before
+// exp(eta) could overflow; eta and eta' differ by less than 0.02 within the
+// limit.
+constexpr double kEtaMargin = 0.05;
+// Within the limit the inverse's correction zeta - zeta' stays below 0.02
+// in both parts; the Taylor series below give the sine and cosine of
+// anything up to 0.03 to the last bit.
 
 // Every series here is sum_{j=1}^{8} c_j sin 2jt, for real or complex t.
 // With w = 2 cos 2t, sin 2jt = sin 2t U_{j-1}(w), where U_0 = 1, U_1 = w,
@@ -132,7 +136,7 @@ inline Complex Estrin(const double (&q)[kOrder + 1], const Powers& x) {
   return (Linear(q[0], q[1], x.w) + x.w2 * Linear(q[2], q[3], x.w)) + x.w4 * high;
 }
 
-// sin d / d and cos d - 1 for |d| <= kSmallAngle, by their Taylor series
+// sin d / d and cos d - 1 for |d| <= 0.03, by their Taylor series
 // (the first omitted terms are below 1e-21). The reciprocals are constants:
 // their rounding is far below what these small corrections need.
 inline double SinOverAngle(double d) {
@@ -285,6 +289,13 @@ ExactTransverseMercator::ExactTransverseMercator(const ExactTmDefinition& defini
   quarter_lo_ = double(quarter - Wide(quarter_));
   k0_A_over_a_ = double(k0_A / Wide(a));
 
+  const double largest_eta_p =
+      n == 0 ? kLargestEtaPrime
+             : std::fmin(kLargestEtaPrime, 0.5 * std::log(kLargestGrowth / std::fabs(n)));
+  largest_tanh_eta_p_ = std::tanh(largest_eta_p);
+  largest_sinh_eta_p_ = std::sinh(largest_eta_p);
+  largest_eta_ = largest_eta_p + kEtaMargin;
+
   // The base parallel's own northing on the central meridian, with the
   // false origin and this offset still zero.
   const ExactTmDefinition saved = definition_;
@@ -330,7 +341,7 @@ ExactGridPoint ExactTransverseMercator::ForwardPoint(double latitude, double lon
   // so the double angles need no further calls.
   const double cc = chi.cos * cos_lambda;  // >= 0
   const double u = chi.cos * sin_lambda;   // tanh eta'
-  if (!(std::fabs(u) <= kLargestTanhEtaPrime)) {
+  if (!(std::fabs(u) <= largest_tanh_eta_p_)) {
     out.status = ExactTmStatus::kTooFarFromCentralMeridian;
     return out;
   }
@@ -395,9 +406,13 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
   const double eta_hi = (x - definition_.false_easting) / k0_A_;
   const double eta = eta_hi - eta_hi * k0_A_lo_over_hi_;
   // Beyond a quarter meridian north or south the point is past the pole.
-  if (!(std::fabs(t) <= std::numbers::pi / 4 * (1 + 1e-12)) ||
-      (quarter != 0 && t * quarter > 1e-15) || !(std::fabs(eta) <= kLargestEta)) {
+  if (!std::isfinite(eta) || !(std::fabs(t) <= std::numbers::pi / 4 * (1 + 1e-12)) ||
+      (quarter != 0 && t * quarter > 1e-15)) {
     out.status = ExactTmStatus::kBadGridPoint;
+    return out;
+  }
+  if (!(std::fabs(eta) <= largest_eta_)) {
+    out.status = ExactTmStatus::kTooFarFromCentralMeridian;
     return out;
   }
 
@@ -420,24 +435,15 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
   // xi and eta rotated by w.
   const Powers powers(z.TwiceCos());
   const Complex w = z.Sin() * Estrin(beta_, powers);
-  double sin_w, cos_w_m1, sinh_w, cosh_w_m1;
-  if (std::fabs(w.re) <= kSmallAngle && std::fabs(w.im) <= kSmallAngle) {
-    sin_w = w.re * SinOverAngle(w.re);
-    cos_w_m1 = CosMinusOne(w.re);
-    sinh_w = w.im * SinhOverAngle(w.im);
-    cosh_w_m1 = CoshMinusOne(w.im);
-  } else {
-    // Far from the central meridian, where the correction is large.
-    sin_w = std::sin(w.re);
-    cos_w_m1 = std::cos(w.re) - 1;
-    sinh_w = std::sinh(w.im);
-    cosh_w_m1 = std::cosh(w.im) - 1;
-  }
+  const double sin_w = w.re * SinOverAngle(w.re);
+  const double cos_w_m1 = CosMinusOne(w.re);
+  const double sinh_w = w.im * SinhOverAngle(w.im);
+  const double cosh_w_m1 = CoshMinusOne(w.im);
   const double sin_xi_p = sin_xi + (sin_xi * cos_w_m1 - cos_xi * sin_w);
   double cos_xi_p = cos_xi + (cos_xi * cos_w_m1 + sin_xi * sin_w);
   const double sinh_eta_p = sinh_eta + (sinh_eta * cosh_w_m1 - cosh_eta * sinh_w);
   const double cosh_eta_p = cosh_eta + (cosh_eta * cosh_w_m1 - sinh_eta * sinh_w);
-  if (!(std::fabs(sinh_eta_p) <= kLargestSinhEtaPrime)) {
+  if (!(std::fabs(sinh_eta_p) <= largest_sinh_eta_p_)) {
     out.status = ExactTmStatus::kTooFarFromCentralMeridian;
     return out;
   }

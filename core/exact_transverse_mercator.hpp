@@ -34,23 +34,28 @@
 //
 // Domain, reported as an ExactTmStatus, never as NaN or infinity:
 //   - the semi-axes positive and finite with |n| <= 0.01 (flattening up to
-//     about 1/50, oblate or prolate: every terrestrial spheroid, and where
-//     the series in n^8 still hold to well below a nanometre's worth of
-//     truncation), k0 positive and finite, the base parallel within +-90;
+//     about 1/50, oblate or prolate), k0 positive and finite, the base
+//     parallel within +-90;
 //   - forward: a finite latitude within +-90 and a finite longitude at most
 //     90 degrees from the central meridian (the half of the spheroid the
-//     projection is used for) where eta' <= 1.75: about 11000 km (70
-//     degrees) from the central meridian at the equator, and no limit within
-//     the 90 degrees beyond about 20 degrees of latitude. Farther out
-//     Krüger's series lose their precision (centimetres at 13000 km) and
-//     diverge towards the singular points on the equator 90 degrees from the
-//     central meridian;
+//     projection is used for), within the distance where Krüger's series
+//     hold: on the earth's spheroids eta' <= 1.75, about 11000 km (70
+//     degrees of longitude) at the equator and no limit within the 90
+//     degrees beyond about 20 degrees of latitude; nearer on flatter
+//     spheroids (eta' <= 0.86, about 5500 km, at a flattening of 1/50).
+//     Farther out the series lose their precision (centimetres at 13000 km
+//     on the earth's spheroids) and diverge towards the singular points on
+//     the equator 90 degrees from the central meridian;
 //   - inverse: finite grid coordinates of a point in that region.
-// Accuracy: within 2.5 nm of a 40-digit evaluation of the mapping up to
-// 3900 km from the central meridian (GeographicLib's TransverseMercatorExact
-// is itself within 8 nm of it); beside TransverseMercatorExact within 10 nm
-// up to 6500 km, 25 nm up to 8300 km, 1 um up to 9600 km and 0.05 mm up to
-// the limit. Convergence within 1e-9 degree, scale within 1e-15.
+// Accuracy on the earth's spheroids (n about 0.0017): within 2.5 nm of a
+// 40-digit evaluation of the mapping up to 3900 km from the central
+// meridian (GeographicLib's TransverseMercatorExact is itself within 8 nm of
+// it); beside TransverseMercatorExact within 10 nm up to 6500 km, 25 nm up
+// to 8300 km, 1 um up to 9600 km and 0.05 mm up to the limit. Convergence
+// within 1e-9 degree, scale within 1e-15. The series' error grows with n:
+// at a flattening of 1/100 it is 0.2 um at 5500 km, at 1/50 1.4 um at
+// 3900 km; on every spheroid accepted it stays below 0.1 mm up to the
+// limit.
 // What it does not do: zones (the caller chooses the central meridian),
 // polar stereographic grids, rounding or text; feet.
 
@@ -136,7 +141,10 @@ class ExactTransverseMercator {
   double quarter_ = 0;          // k0 A pi / 2, the quarter meridian times k0 ...
   double quarter_lo_ = 0;       // ... plus this
   double k0_A_over_a_ = 0;      // k0 A / a, the scale's constant factor
-  double northing_origin_ = 0;  // k0 A xi of the base parallel, minus the false northing
+  double northing_origin_ = 0;  // k0 A xi of the base parallel, metres
+  double largest_tanh_eta_p_ = 0;  // the limit from the central meridian, as tanh eta' ...
+  double largest_sinh_eta_p_ = 0;  // ... as sinh eta' ...
+  double largest_eta_ = 0;         // ... and as eta, with a margin
   // Each series sum_j c_j sin 2jt as sin 2t P(2 cos 2t), P of degree 7, and
   // its derivative as Q(2 cos 2t), of degree 8: the coefficients of P or Q.
   double conformal_[8] = {};          // chi - phi

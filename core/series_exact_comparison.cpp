@@ -61,7 +61,7 @@ std::string_view ExactTmStatusText(ExactTmStatus status) {
       return "The point lies more than 90 degrees from the central meridian.";
     case ExactTmStatus::kTooFarFromCentralMeridian:
       return "The point lies too far from the central meridian for the exact projection "
-             "(about 11000 km at the equator).";
+             "(about 11000 km at the equator on the spheroids of the earth).";
     case ExactTmStatus::kBadGridPoint:
       return "The grid point lies past a pole or more than 90 degrees from the central "
              "meridian.";

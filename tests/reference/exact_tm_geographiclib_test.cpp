@@ -224,6 +224,9 @@ const Refusal kRefusals[] = {
     {"lon_back", {kA, kB, 0.9996, -117, 0, 0, 0}, 10, 100, ExactTmStatus::kBadLongitude},
     {"singular", {kA, kB, 0.9996, 0, 0, 0, 0}, 0, -90, ExactTmStatus::kTooFarFromCentralMeridian},
     {"too_far", {kA, kB, 0.9996, 0, 0, 0, 0}, 10, 75, ExactTmStatus::kTooFarFromCentralMeridian},
+    // A flattening of 1/51 keeps the series to 0.1 mm only within 5500 km.
+    {"flat_far", {kA, kA * (1 - 1 / 51.0), 0.9996, 0, 0, 0, 0}, 0, 55,
+     ExactTmStatus::kTooFarFromCentralMeridian},
 };
 
 class ExactTmRefusals : public ::testing::TestWithParam<Refusal> {};
@@ -241,19 +244,29 @@ TEST_P(ExactTmRefusals, ForwardReportsAndGivesZeros) {
 INSTANTIATE_TEST_SUITE_P(Cases, ExactTmRefusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ExactTmRefusals, InverseOutsideTheHalfSpheroid) {
+TEST(ExactTmRefusals, InverseOutsideTheRegion) {
   const ExactTransverseMercator tm({kA, kB, 0.9996, 0, 0, 0, 0});
+  const ExactTransverseMercator flat({kA, kA * (1 - 1 / 51.0), 0.9996, 0, 0, 0, 0});
   const struct {
     const char* name;
+    const ExactTransverseMercator& grid;
     double x, y;
+    ExactTmStatus status;
   } rows[] = {
-      {"nan_x", NAN, 0},          {"inf_y", 0, INFINITY},     {"past_pole", 0, 10.1e6},
-      {"past_south_pole", 1000, -10.1e6}, {"far_east", 1e9, 0}, {"beyond_limit", 11.5e6, 0},
+      {"nan_x", tm, NAN, 0, ExactTmStatus::kBadGridPoint},
+      {"inf_y", tm, 0, INFINITY, ExactTmStatus::kBadGridPoint},
+      {"past_pole", tm, 0, 10.1e6, ExactTmStatus::kBadGridPoint},
+      {"past_south_pole", tm, 1000, -10.1e6, ExactTmStatus::kBadGridPoint},
+      {"far_east", tm, 1e9, 0, ExactTmStatus::kTooFarFromCentralMeridian},
+      {"beyond_limit", tm, 11.5e6, 0, ExactTmStatus::kTooFarFromCentralMeridian},
+      {"flat_far", flat, 6e6, 0, ExactTmStatus::kTooFarFromCentralMeridian},
+      {"flat_near", flat, 5e6, 0, ExactTmStatus::kOk},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const ExactGeographicPoint p = tm.Inverse(row.x, row.y);
-    EXPECT_EQ(p.status, ExactTmStatus::kBadGridPoint);
+    const ExactGeographicPoint p = row.grid.Inverse(row.x, row.y);
+    EXPECT_EQ(p.status, row.status);
+    if (p.ok()) continue;
     EXPECT_EQ(p.latitude, 0);
     EXPECT_EQ(p.longitude, 0);
   }
