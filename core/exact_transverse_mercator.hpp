@@ -71,7 +71,7 @@ enum class ExactTmStatus : std::uint8_t {
   kBadFalseOrigin,    // a false easting or northing not finite
   kBadLatitude,       // not finite, or beyond +-90
   kBadLongitude,      // not finite, or more than 90 degrees from the central meridian
-  kTooFarFromCentralMeridian,  // beyond eta' = 1.75, where the series no longer hold
+  kTooFarFromCentralMeridian,  // farther out than the series hold (see above)
   kBadGridPoint,      // not finite, past a pole, or more than 90 degrees from the meridian
 };
 
