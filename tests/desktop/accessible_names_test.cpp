@@ -20,6 +20,9 @@
 #include "fake_parameters.hpp"
 #include "recording_messages.hpp"
 #include "frm_about.hpp"
+#include "frm_details.hpp"
+#include "frm_spheroids.hpp"
+#include "frm_zone.hpp"
 #include "frm_help.hpp"
 #include "frm_main.hpp"
 #include "worksheet_controls.hpp"
@@ -88,8 +91,15 @@ void TestAccessibleNames::cleanup() {
 }
 
 QList<QWidget*> TestAccessibleNames::AllWindows() {
+  // The zone window as the menu command builds it, not shown (it is modal).
+  auto* zone = worksheet_->findChild<quorvane::worksheet::FrmZone*>();
+  if (!zone) zone = new quorvane::worksheet::FrmZone({}, {}, worksheet_.get());
   return {worksheet_.get(), &quorvane::parameters::GetParameterWindow(), &quorvane::info::ShowHelpWindow(),
-          &quorvane::info::ShowCreditsWindow()};
+          &quorvane::info::ShowCreditsWindow(), &quorvane::parameters::ShowSpheroidsWindow(),
+          &quorvane::worksheet::ShowDetailsWindow(
+              *worksheet_, *worksheet_,
+              [this]() -> const quorvane::ParameterSource& { return parameters_; }),
+          zone};
 }
 
 void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
@@ -137,6 +147,15 @@ void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
       {"FrmHelp", "Text1", "Help text", field},
       {"FrmAbout", "Picture1", "Picture of an eagle with spread wings", QAccessible::Graphic},
       {"FrmAbout", "Close", "Close", button},
+      {"FrmZone", "TxtZone", "UTM zone number", field},
+      {"FrmZone", "North", "Northern hemisphere", option},
+      {"FrmZone", "South", "Southern hemisphere", option},
+      {"FrmZone", "Command1", "OK", button},
+      {"FrmSpheroids", "TxtFilter", "Filter", field},
+      {"FrmSpheroids", "Command1", "Choose", button},
+      {"FrmDetails", "TxtConvergence", "Grid convergence", field},
+      {"FrmDetails", "TxtMgrs", "MGRS reference", field},
+      {"FrmDetails", "Command1", "Copy", button},
   };
   for (const auto& row : rows)
     QTest::newRow(qPrintable(QString("%1.%2").arg(row.window, row.control)))

@@ -162,6 +162,10 @@ void InfoWindowsTest::helpTextHasTheLinesThenAnInvitation() {
   QCOMPARE(shown.size(), 23);
   QVERIFY(shown[22].contains("Suggestions"));
   QVERIFY(shown[22].contains("issue tracker"));
+  // It says where this version's answers to the list are found.
+  for (const char* place : {"Options > UTM Zone...", "File > View Points...",
+                            "Options > More Spheroids...", "Options > Point Details"})
+    QVERIFY2(shown[22].contains(place), place);
 }
 
 void InfoWindowsTest::helpTextIsAllInView_data() {
