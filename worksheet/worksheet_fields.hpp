@@ -2,10 +2,9 @@
 // What the worksheet's commands see of the window: the texts of its ten
 // coordinate fields and of the comment, which view of the geographic fields
 // is shown, the borders of its three picture buttons, and which form of the
-// point a command has just rewritten from which. The conversion
-// commands, the view selection and the point-file commands all work through
-// it; FrmMain is its one implementation over controls, tests pass a plain
-// object.
+// point a command has just rewritten from which. The conversion commands,
+// the view selection and the point-file commands all work through it;
+// FrmMain is its one implementation over controls, tests pass a plain object.
 
 #include <string>
 
