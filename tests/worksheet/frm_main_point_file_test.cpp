@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -81,6 +82,14 @@ class FrmMainPointFileTest : public QObject {
   }
   // The access key saves before the key press returns: no waiting here.
   void PressSavePoint() { QTest::keyClick(w, Qt::Key_S, Qt::AltModifier); }
+  // A point file at `path` with the worked example's point, closed again.
+  void SaveFenceCornerAndClose(const QString& path) {
+    OpenFile(path);
+    TypeFenceCorner();
+    PressSavePoint();
+    boxes.yes_answers.push_back(true);
+    ChooseSavePoints();
+  }
   int OuterHeight() const { return w->frameGeometry().height(); }
   void VerifyClosedState() {
     QVERIFY(!c.MnuSave->isChecked());
@@ -91,6 +100,12 @@ class FrmMainPointFileTest : public QObject {
  private slots:
   void init() {
     QVERIFY(dir.isValid());
+    // Each test function starts with an empty folder: a file left by the
+    // one before would be asked about.
+    for (const QFileInfo& entry :
+         QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+      QVERIFY(entry.isDir() ? QDir(entry.filePath()).removeRecursively()
+                            : QFile::remove(entry.filePath()));
     w = quorvane::testing::ShowWorksheet(boxes);
     c = quorvane::testing::WorksheetControls(*w);
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -238,20 +253,58 @@ class FrmMainPointFileTest : public QObject {
 
   void answeringYesClosesAndReopeningReplacesTheFile() {
     const QString path = dir.filePath("points.txt");
-    OpenFile(path);
-    TypeFenceCorner();
-    PressSavePoint();
-    boxes.yes_answers.push_back(true);
-    ChooseSavePoints();
+    SaveFenceCornerAndClose(path);
     VerifyClosedState();
-    // Feet, so that the new header is visibly a new one.
+    // Feet, so that the new header is visibly a new one. The file's header
+    // then records other parameters: replacing it is all that is offered.
     quorvane::parameters::ShowParameterWindow().Feet->click();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    boxes.choice_answers.push_back("&Replace");
     OpenFile(path);
+    QCOMPARE(Shown(boxes).last(),
+             "The point file \"" + path +
+                 "\" already exists. Its header records other projection parameters, so new "
+                 "points cannot be added to it. Replace it with a new file?");
+    QCOMPARE(boxes.questions.back().choices, (std::vector<std::string>{"&Replace", "Cancel"}));
+    QVERIFY(c.MnuSave->isChecked());
     QByteArray feet_header = kDefaultHeader;
     feet_header.replace(":   Metres", ":   Feet");
     QCOMPARE(FileBytes(path), feet_header);
+  }
+
+  // Reopening the file of the same parameters: the answer decides.
+  void reopeningAFileOfTheSameParameters_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Append") << "&Append" << true << kDefaultHeader + kFenceCorner + kFenceCorner;
+    QTest::newRow("Replace") << "&Replace" << true << kDefaultHeader + kFenceCorner;
+    QTest::newRow("Cancel, the default") << QString() << false << kDefaultHeader + kFenceCorner;
+  }
+
+  void reopeningAFileOfTheSameParameters() {
+    QFETCH(QString, answer);
+    QFETCH(bool, open);
+    QFETCH(QByteArray, bytes);
+    const QString path = dir.filePath("points.txt");
+    SaveFenceCornerAndClose(path);
+    if (!answer.isEmpty()) boxes.choice_answers.push_back(answer.toStdString());
+    OpenFile(path);
+    QCOMPARE(Shown(boxes).last(),
+             "The point file \"" + path +
+                 "\" already exists, and its header records the projection parameters in force "
+                 "now. Add the new points to its end, or replace it with a new file?");
+    QCOMPARE(boxes.questions.back().choices,
+             (std::vector<std::string>{"&Append", "&Replace", "Cancel"}));
+    if (open) {
+      QVERIFY(c.MnuSave->isChecked());
+      QCOMPARE(OuterHeight(), quorvane::ui::TwipsToPixels(3500));
+      PressSavePoint();
+    } else {
+      VerifyClosedState();
+    }
+    QCOMPARE(FileBytes(path), bytes);
   }
 
   void exitWithAFileOpenLeavesEveryLine() {

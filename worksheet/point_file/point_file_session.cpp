@@ -1,5 +1,9 @@
 #include "point_file_session.hpp"
 
+#include <QByteArray>
+#include <array>
+#include <optional>
+
 namespace quorvane::worksheet {
 namespace {
 
@@ -23,7 +27,31 @@ void AddUnheld(std::string& unheld, std::string_view more) {
   }
 }
 
+// The header's bytes as the writer would write them from `lines`.
+QByteArray HeaderBytes(const std::array<std::string, kPointFileHeaderLineCount>& lines) {
+  QByteArray bytes;
+  for (const std::string& line : lines) bytes += PointFileWriter::LineBytes(line);
+  return bytes;
+}
+
 }  // namespace
+
+Question ExistingFileQuestion(std::string_view file_name, bool header_matches) {
+  if (header_matches)
+    return Question{"The point file " + Quoted(file_name) +
+                        " already exists, and its header records the projection parameters "
+                        "in force now. Add the new points to its end, or replace it with a "
+                        "new file?",
+                    {kAppendChoice, kReplaceChoice, kCancelChoice},
+                    2,
+                    2};
+  return Question{"The point file " + Quoted(file_name) +
+                      " already exists. Its header records other projection parameters, so "
+                      "new points cannot be added to it. Replace it with a new file?",
+                  {kReplaceChoice, kCancelChoice},
+                  1,
+                  1};
+}
 
 std::string CannotOpenMessage(std::string_view file_name, std::string_view reason) {
   return "The point file " + Quoted(file_name) + " cannot be opened for writing: " +
@@ -74,12 +102,40 @@ std::string UnheldInPointMessage(std::string_view characters) {
 bool PointFileSession::Open(std::string_view name, const ParameterSource& parameters,
                             MessageSink& messages) {
   Close(messages);
-  if (!writer_.Open(name)) {
-    messages.Notify(CannotOpenMessage(writer_.FileName(), writer_.FailureReason()));
+  const auto cannot_open = [&] {
+    const std::string reason = writer_.FailureReason();
+    writer_.Close();
+    messages.Notify(CannotOpenMessage(writer_.FileName(), reason));
     return false;
+  };
+  if (!writer_.OpenKeeping(name)) return cannot_open();
+  const std::array<std::string, kPointFileHeaderLineCount> header = PointFileHeaderLines(parameters);
+
+  if (writer_.ExistingSize() > 0) {
+    // The file is locked while the user decides, so that nothing else
+    // changes it in between.
+    const QByteArray expected = HeaderBytes(header);
+    const std::optional<QByteArray> start = writer_.ReadStart(expected.size());
+    if (!start) return cannot_open();
+    const bool header_matches = *start == expected;
+    const Question question = ExistingFileQuestion(writer_.FileName(), header_matches);
+    const std::size_t answer = messages.Ask(question);
+    const std::string choice =
+        answer < question.choices.size() ? question.choices[answer] : kCancelChoice;
+    if (choice == kAppendChoice) {
+      if (!writer_.Append()) return cannot_open();
+      return true;
+    }
+    if (choice != kReplaceChoice) {
+      // Cancel: the file is let go as it was.
+      writer_.Close();
+      return false;
+    }
   }
+  if (!writer_.Replace()) return cannot_open();
+
   std::string unheld;
-  for (const std::string& line : PointFileHeaderLines(parameters)) {
+  for (const std::string& line : header) {
     if (!writer_.WriteLine(line)) {
       const std::string reason = writer_.FailureReason();
       writer_.Close();

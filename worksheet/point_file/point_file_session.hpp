@@ -21,13 +21,21 @@ class PointFileSession {
   // or tried; empty before the first.
   const std::string& FileName() const { return writer_.FileName(); }
 
-  // Opens `name` (replacing a file of that name) and writes the header from
-  // `parameters`. When the file cannot be opened, or the header cannot be
-  // written, shows one message and leaves nothing open (a header that could
-  // not be finished is not followed by points). A character of the header
-  // that the file's code page cannot hold is written as "?" and told in a
-  // message; the file is open then. A file still open is closed first.
-  // Returns IsOpen().
+  // Opens `name` and writes the header from `parameters`. When a file of
+  // that name exists and is not empty, asks first (ExistingFileQuestion):
+  //  - "&Append", offered only when the file begins with exactly the header
+  //    bytes that `parameters` give: the file stays, no header is written,
+  //    and points go to its end (after a CR LF when its last line lacks one);
+  //  - "&Replace": the file is emptied and gets the header;
+  //  - "Cancel", the default and the Escape key: nothing is opened and the
+  //    file stays as it was; nothing more is shown.
+  // A file that cannot be read to decide this gets CannotOpenMessage, as
+  // one that cannot be opened. When the file cannot be opened, or the
+  // header cannot be written, shows one message and leaves nothing open (a
+  // header that could not be finished is not followed by points). A
+  // character of the header that the file's code page cannot hold is
+  // written as "?" and told in a message; the file is open then. A file
+  // still open is closed first. Returns IsOpen().
   bool Open(std::string_view name, const ParameterSource& parameters, MessageSink& messages);
 
   // Writes one record line. Does nothing, and shows nothing, while no file is
@@ -50,6 +58,14 @@ class PointFileSession {
 
 // The texts of the messages, for the tests and for anyone rewording them.
 std::string CannotOpenMessage(std::string_view file_name, std::string_view reason);
+// The question about a file that exists and is not empty; `header_matches`
+// says whether it begins with the header the parameters in force give,
+// which offers "&Append". Its buttons: kAppendChoice (when offered),
+// kReplaceChoice, kCancelChoice.
+Question ExistingFileQuestion(std::string_view file_name, bool header_matches);
+inline constexpr const char* kAppendChoice = "&Append";
+inline constexpr const char* kReplaceChoice = "&Replace";
+inline constexpr const char* kCancelChoice = "Cancel";
 std::string CannotWriteHeaderMessage(std::string_view file_name, std::string_view reason);
 std::string CannotSaveMessage(std::string_view file_name, std::string_view reason, bool still_open);
 std::string FileGoneMessage(std::string_view file_name, FilePlace place);

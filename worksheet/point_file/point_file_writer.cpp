@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -79,8 +80,11 @@ PointFileWriter::~PointFileWriter() { file_.close(); }
 
 bool PointFileWriter::IsOpen() const { return file_.isOpen(); }
 
-bool PointFileWriter::Open(std::string_view name) {
+bool PointFileWriter::Open(std::string_view name) { return OpenKeeping(name) && Replace(); }
+
+bool PointFileWriter::OpenKeeping(std::string_view name) {
   if (IsOpen()) Close();
+  existing_size_ = 0;
   // A write past the file-size limit (ulimit -f) raises SIGXFSZ, whose
   // default ends the program with half a line in the file. Ignored, the
   // write fails with EFBIG and the line is cut off like any failed line.
@@ -90,8 +94,17 @@ bool PointFileWriter::Open(std::string_view name) {
 
   // Opened without truncating, so that a file in use elsewhere can be left
   // untouched; without blocking, so that a named pipe with no reader fails
-  // (ENXIO) instead of freezing the program until one comes.
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  // (ENXIO) instead of freezing the program until one comes. For reading
+  // too, so that what the file holds can decide how it is used; a file that
+  // may be written but not read is opened for writing alone.
+  constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  int fd = ::open(path_.c_str(), O_RDWR | kFlags, 0666);
+  readable_ = fd >= 0;
+  read_error_ = 0;
+  if (fd < 0 && errno == EACCES) {
+    read_error_ = errno;
+    fd = ::open(path_.c_str(), O_WRONLY | kFlags, 0666);
+  }
   if (fd < 0) {
     const int error = errno;
     struct stat status {};
@@ -116,8 +129,8 @@ bool PointFileWriter::Open(std::string_view name) {
   while (locked != 0 && errno == EINTR);
   if (locked != 0 && errno == EWOULDBLOCK) return Refuse(give_up(kInUseReason));
 
-  // Only now, with the file the program's own, are its old contents let go.
-  if (::ftruncate(fd, 0) != 0) return Refuse(give_up(std::strerror(errno)));
+  // The file is the program's own now; its contents stay until Replace.
+  existing_size_ = status.st_size;
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // Unbuffered: every write goes straight to the operating system and
   // reports its own failure. A buffered QFile would accept lines on a full
@@ -128,6 +141,68 @@ bool PointFileWriter::Open(std::string_view name) {
     return Fail();
   }
   return true;
+}
+
+std::optional<QByteArray> PointFileWriter::ReadStart(qint64 bytes) {
+  if (!IsOpen()) {
+    failure_reason_ = "The file is not open";
+    return std::nullopt;
+  }
+  if (!readable_) {
+    failure_reason_ = std::strerror(read_error_);
+    return std::nullopt;
+  }
+  // By position, so that where the next write goes stays as it is.
+  QByteArray start(static_cast<qsizetype>(bytes), '\0');
+  qint64 done = 0;
+  while (done < bytes) {
+    const ssize_t got = ::pread(file_.handle(), start.data() + done,
+                                static_cast<std::size_t>(bytes - done), done);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      failure_reason_ = std::strerror(errno);
+      return std::nullopt;
+    }
+    done += got;
+  }
+  start.truncate(static_cast<qsizetype>(done));
+  return start;
+}
+
+bool PointFileWriter::Replace() {
+  // Only now, with the file the program's own, are its old contents let go.
+  if (!file_.resize(0) || !file_.seek(0)) return FailAndClose();
+  return true;
+}
+
+bool PointFileWriter::Append() {
+  const qint64 end = file_.size();
+  if (!file_.seek(end)) return FailAndClose();
+  if (end == 0) return true;
+  // The last two bytes, read through the descriptor: a file that cannot be
+  // read has no way of telling, and gets the line end.
+  char last[2] = {0, 0};
+  const qint64 tail = std::min<qint64>(end, 2);
+  const bool ends_a_line = readable_ &&
+                           ::pread(file_.handle(), last, static_cast<std::size_t>(tail),
+                                   end - tail) == tail &&
+                           tail == 2 && last[0] == '\r' && last[1] == '\n';
+  if (ends_a_line) return true;
+  if (!WriteAll("\r\n") || !file_.flush()) {
+    // A part of the line end that got through is cut off again.
+    Fail();
+    if (file_.size() > end) file_.resize(end);
+    file_.close();
+    return false;
+  }
+  return true;
+}
+
+QByteArray PointFileWriter::LineBytes(std::string_view line) {
+  QByteArray bytes = EncodeWindows1252(FromUtf8(line)).bytes;
+  bytes += "\r\n";
+  return bytes;
 }
 
 bool PointFileWriter::WriteLine(std::string_view line) {
@@ -189,6 +264,12 @@ bool PointFileWriter::Close() {
 
 bool PointFileWriter::Fail() {
   failure_reason_ = Utf8(file_.errorString());
+  return false;
+}
+
+bool PointFileWriter::FailAndClose() {
+  Fail();
+  file_.close();
   return false;
 }
 

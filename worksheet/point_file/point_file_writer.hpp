@@ -1,6 +1,7 @@
 #pragma once
 // Writes the point file: opens a name for writing (replacing or creating
-// it), writes lines as Windows-1252 bytes ended by CR LF, and closes it. Each
+// it, or to add to its end), writes lines as Windows-1252 bytes ended by
+// CR LF, and closes it. Each
 // line is handed to the operating system before WriteLine returns, so a
 // program that is killed afterwards loses none of the lines written so far.
 // Every failure keeps the system's reason ("No space left on device").
@@ -9,8 +10,10 @@
 // another copy of the program, only a regular file is taken, and before each
 // line the writer can tell whether the file is still the one at its path.
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,31 @@ class PointFileWriter {
   //    failed write, instead of ending the program.
   bool Open(std::string_view name);
 
+  // Open in two steps, for a caller that decides by what the file holds:
+  // OpenKeeping takes the file as Open does (the same checks, the lock) but
+  // leaves its contents as they are; ReadStart and ExistingSize read it;
+  // then Replace empties it, Append moves to its end, or Close lets it go
+  // unchanged. Open is OpenKeeping followed by Replace.
+  bool OpenKeeping(std::string_view name);
+  // The size of the file taken by OpenKeeping, as it was then.
+  qint64 ExistingSize() const { return existing_size_; }
+  // Up to `bytes` bytes from the start of the open file; nothing when it
+  // cannot be read (FailureReason() says why), as when the file may be
+  // written but not read.
+  std::optional<QByteArray> ReadStart(qint64 bytes);
+  // Empties the open file, for a new header. False, with FailureReason(),
+  // when it cannot be; the file is closed then.
+  bool Replace();
+  // Moves to the end of the open file, so that lines go after its last one.
+  // When its last line lacks CR LF, one CR LF is written first, so that the
+  // next line starts a line of its own. False, with FailureReason(), when
+  // that fails; the file is closed then, as it was.
+  bool Append();
+
+  // The bytes WriteLine writes for `line`: Windows-1252 (with "?" for what
+  // it cannot hold) and CR LF.
+  static QByteArray LineBytes(std::string_view line);
+
   // Writes `line` (UTF-8, without a line end) and CR LF. A character that
   // Windows-1252 cannot hold is written as "?" and listed in
   // UnheldCharacters() until the next write. False when the line could not be
@@ -80,12 +108,18 @@ class PointFileWriter {
   bool WriteAll(const QByteArray& bytes);
   bool Fail();
   bool Refuse(std::string reason);
+  bool FailAndClose();
 
   QFile file_;
   std::string file_name_;  // absolute, for the user
   std::string path_;       // as it was opened, for Place()
   std::string failure_reason_;
   std::string unheld_;
+  qint64 existing_size_ = 0;
+  // Whether the descriptor was opened for reading too; a file that may be
+  // written but not read is opened for writing alone.
+  bool readable_ = false;
+  int read_error_ = 0;  // why it could not be opened for reading
 };
 
 }  // namespace quorvane::worksheet

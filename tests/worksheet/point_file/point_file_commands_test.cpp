@@ -222,13 +222,35 @@ TEST_F(PointFileCommandsTest, AnsweringYesClosesAndReopeningTheNameStartsAFreshF
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
 
   fields_.texts[WorksheetField::Comments] = "second file";
+  messages_.choice_answers.push_back("&Replace");
   OpenWithName(Name());
   ClickSavePoint();
   QByteArray line = kWorkedExampleBytes;
   line.replace("Fence corner", "second file");
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + line);
   EXPECT_EQ(messages_.shown,
-            (Events{"Enter the filename", "Confirm close File", "Enter the filename"}));
+            (Events{"Enter the filename", "Confirm close File", "Enter the filename",
+                    "The point file \"" + Name() +
+                        "\" already exists, and its header records the projection parameters "
+                        "in force now. Add the new points to its end, or replace it with a new "
+                        "file?"}));
+}
+
+// Cancel, the question's default, leaves the file as it was and the window
+// as after a cancelled prompt.
+TEST_F(PointFileCommandsTest, CancellingTheQuestionOpensNothing) {
+  OpenWithName(Name());
+  ClickSavePoint();
+  messages_.yes_answers.push_back(true);
+  ClickSavePoints();
+  window_.events.clear();
+  OpenWithName(Name());
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(window_.events, (Events{"open", "parameters", "closed"}));
+  EXPECT_EQ(messages_.shown.size(), 4u);
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
+  ClickSavePoint();
+  EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
 }
 
 // What "E&xit" does before the program ends.

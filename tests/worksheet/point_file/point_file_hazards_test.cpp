@@ -132,7 +132,8 @@ TEST_F(PointFileHazards, AFileAnotherCopyHasOpenIsLeftAsItIs) {
   const int status = copy_a.Wait();
   EXPECT_TRUE(ExitedCleanly(status)) << Described(status);
   EXPECT_EQ(FileBytes(Path()), three_points + kWorkedExampleBytes);
-  // Closed there, the file is free to be opened here.
+  // Closed there, the file is free to be opened here (and, asked, replaced).
+  messages_.choice_answers.push_back("&Replace");
   EXPECT_TRUE(session_.Open(Name(), parameters_, messages_));
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes);
 }
@@ -158,6 +159,7 @@ TEST_F(PointFileHazards, TheLockIsHeldWhileOpenAndLetGoOnClose) {
   EXPECT_FALSE(session_.Open(Name(), parameters_, messages_));
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
   ::close(other);
+  messages_.choice_answers.push_back("&Replace");
   EXPECT_TRUE(session_.Open(Name(), parameters_, messages_));
 }
 
@@ -296,7 +298,8 @@ TEST_P(PointFileGone, NothingIsWrittenAndTheFileIsClosed) {
       EXPECT_EQ(FileBytes(Path(name)), kDefaultHeaderBytes + kWorkedExampleBytes) << name;
     }
   }
-  // The name can be opened again at once.
+  // The name can be opened again at once (replacing what is there, asked).
+  messages_.choice_answers.push_back("&Replace");
   EXPECT_TRUE(session_.Open(Name(), parameters_, messages_));
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes);
 }

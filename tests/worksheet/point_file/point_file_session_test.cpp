@@ -112,12 +112,15 @@ TEST_F(PointFileSessionTest, ClosingKeepsEveryLineAndReopeningTheNameReplacesThe
   EXPECT_FALSE(session_.IsOpen());
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
 
+  // Replacing it is asked first; the header then is the new parameters'.
   parameters_.texts[Setting::CentralMeridian] = "-123";
+  messages_.choice_answers.push_back("&Replace");
   ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
   QByteArray expected = kDefaultHeaderBytes;
   expected.replace("-117", "-123");
   EXPECT_EQ(FileBytes(Path()), expected);
-  EXPECT_EQ(messages_.shown, Shown{});
+  ASSERT_EQ(messages_.questions.size(), 1u);
+  EXPECT_EQ(messages_.questions[0].choices, (std::vector<std::string>{"&Replace", "Cancel"}));
 }
 
 // The header records the parameters at opening; later changes do not reach it.
