@@ -72,8 +72,10 @@ class ModalBoxes : public MessageSink {
   }
 
   std::size_t Ask(const Question& question) override {
+    QWidget* owner = Owner();
+    const ReturnToOwner back(owner);
     QMessageBox box(QMessageBox::Question, Caption(), ToQString(question.text),
-                    QMessageBox::NoButton, Owner());
+                    QMessageBox::NoButton, owner);
     std::vector<QPushButton*> buttons;
     for (std::size_t i = 0; i < question.choices.size(); ++i) {
       // The escape button rejects; the others keep their order among
@@ -96,7 +98,9 @@ class ModalBoxes : public MessageSink {
                                               const std::vector<std::string>& filters) override {
     QStringList name_filters;
     for (const std::string& filter : filters) name_filters << ToQString(filter);
-    QFileDialog dialog(Owner(), ToQString(title));
+    QWidget* owner = Owner();
+    const ReturnToOwner back(owner);
+    QFileDialog dialog(owner, ToQString(title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(name_filters);

@@ -346,7 +346,20 @@ void FrmMain::SetOuterHeightTwips(int twips) {
 void FrmMain::ShowPointFileOpen(bool open) {
   MnuSave->setChecked(open);
   SetOuterHeightTwips(open ? kOpenWorksheetHeightTwips : kClosedWorksheetHeightTwips);
+  if (open) KeepCommentRowWhole();
   ShowCommentRowReachable(open);
+}
+
+void FrmMain::KeepCommentRowWhole() {
+  // The open height leaves the comment row just enough room under a thin
+  // frame; a desktop's title bar or a large menu font takes more of it, and
+  // "&Save Point" (the row's tallest control) would be cut at its bottom. The
+  // window then grows until the row shows whole, with the margin the design
+  // leaves below the grid row.
+  const int margin = TwipsToPixels(kClientHeight) - (TxtX->geometry().bottom() + 1);
+  const int needed = Command1->geometry().bottom() + 1 + margin;
+  const int client = height() - menuBar()->sizeHint().height();
+  if (client < needed) setFixedHeight(height() + needed - client);
 }
 
 void FrmMain::ShowCommentRowReachable(bool open) {

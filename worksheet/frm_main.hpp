@@ -55,7 +55,9 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void Rewrote(Rewrite step) override;
 
   // PointFileWindow: the check mark of "Save Points", the outer height and
-  // whether "&Save Point" can be pressed.
+  // whether "&Save Point" can be pressed. While the file is open the window
+  // is taller than the open height where the frame and the menu bar would
+  // leave too little of it for the comment row to show whole.
   void ShowPointFileOpen(bool open) override;
 
   GeographicView ShownView() const { return view_; }
@@ -85,6 +87,7 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void SetTabOrder();
   void ConnectEvents();
   void SizeWindow();
+  void KeepCommentRowWhole();
 
   QLineEdit* FieldControl(WorksheetField field) const;
   CommandContext Commands();

@@ -29,6 +29,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -297,23 +299,47 @@ void TestWindowGeometry::screenIsScaled() {
 void TestWindowGeometry::worksheetKeepsItsLayout_data() {
   QTest::addColumn<bool>("decimal_view");
   QTest::addColumn<bool>("point_file_row");
-  QTest::newRow("DMS view") << false << false;
-  QTest::newRow("DD view") << true << false;
-  QTest::newRow("DMS view with the comment row") << false << true;
-  QTest::newRow("DD view with the comment row") << true << true;
+  // A menu font of this many pixels (0: the desktop's own), for a menu bar
+  // that takes as much of the outer height as a desktop's title bar does.
+  QTest::addColumn<int>("menu_font_pixels");
+  QTest::newRow("DMS view") << false << false << 0;
+  QTest::newRow("DD view") << true << false << 0;
+  QTest::newRow("DMS view with the comment row") << false << true << 0;
+  QTest::newRow("DD view with the comment row") << true << true << 0;
+  QTest::newRow("comment row, tall menu bar") << false << true << 30;
 }
 
 void TestWindowGeometry::worksheetKeepsItsLayout() {
   QFETCH(bool, decimal_view);
   QFETCH(bool, point_file_row);
+  QFETCH(int, menu_font_pixels);
   worksheet_ = new FrmMain;
+  if (menu_font_pixels > 0) {
+    QFont tall = worksheet_->menuBar()->font();
+    tall.setPixelSize(menu_font_pixels);
+    worksheet_->menuBar()->setFont(tall);
+  }
   ShowAndWait(worksheet_);
   if (decimal_view) QTest::mouseClick(Controls().Option2, Qt::LeftButton);
   QCOMPARE(Controls().TxtLatDD->isVisible(), decimal_view);
+  QTemporaryDir folder;
+  quorvane::testing::RecordingMessages boxes;
   if (point_file_row) {
-    // The height the worksheet takes while a point file is open.
-    worksheet_->SetOuterHeightTwips(3500);
-    QVERIFY(Controls().Command1->geometry().bottom() < worksheet_->centralWidget()->height());
+    // A point file opened from the menu, which makes the window taller.
+    QVERIFY(folder.isValid());
+    boxes.prompt_answers.push_back(folder.filePath("points.txt").toStdString());
+    quorvane::ui::InstallMessages(&boxes);
+    Controls().MnuSave->trigger();
+    quorvane::ui::InstallMessages(nullptr);
+    QVERIFY(Controls().MnuSave->isChecked());
+    QTRY_COMPARE(worksheet_->centralWidget()->height(),
+                 worksheet_->height() - worksheet_->menuBar()->height());
+    const QRect client = worksheet_->centralWidget()->rect();
+    for (const QWidget* control : {static_cast<QWidget*>(Controls().Label5),
+                                   static_cast<QWidget*>(Controls().TxtComments),
+                                   static_cast<QWidget*>(Controls().Command1)})
+      QVERIFY2(client.contains(control->geometry()),
+               qPrintable(NameOf(control) + " is cut by the bottom of the client area"));
   }
   CheckWindow(worksheet_, worksheet_->centralWidget());
 }
