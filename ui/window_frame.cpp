@@ -1,8 +1,11 @@
 #include "window_frame.hpp"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "twips.hpp"
 
@@ -17,11 +20,59 @@ QPoint DesignPosition(const QScreen* screen, int left_twips, int top_twips) {
   return origin + TwipsPoint(left_twips, top_twips);
 }
 
+// How far a span from `start` of `length` must move along one axis to lie
+// within the free span from `free_start` of `free_length`: back by what
+// reaches past the far end, and never before the near end, so that a window
+// larger than the screen shows its top-left corner (its title and its
+// first controls).
+int ShiftInto(int start, int length, int free_start, int free_length) {
+  const int moved = std::max(std::min(start, free_start + free_length - length), free_start);
+  return moved - start;
+}
+
+// Brings the window's frame inside its screen's free area (the screen less
+// panels and docks), moving it as little as that takes; a window already
+// inside stays where it is. The window's own geometry (its client area) is
+// moved, which means the same whether or not the platform has taken the
+// design place as the frame's yet.
+void BringInside(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  const QPoint shift(ShiftInto(frame.left(), frame.width(), free.left(), free.width()),
+                     ShiftInto(frame.top(), frame.height(), free.top(), free.height()));
+  if (!shift.isNull()) window.setGeometry(QRect(window.geometry().topLeft() + shift, window.size()));
+}
+
+// Brings a window placed at its design position on screen once it has been
+// shown: only then are its frame and the screen it opens on known, and the
+// platform settles the design place as the frame's place just after the
+// show event, so the check waits for the events already queued.
+class OnScreenWhenShown : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      auto* window = static_cast<QWidget*>(watched);
+      QTimer::singleShot(0, window, [window] { BringInside(*window); });
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void PlaceOnScreen(QWidget& window, int left_twips, int top_twips) {
   // move() places a top-level window by its frame, as the layout means.
   window.move(DesignPosition(QGuiApplication::primaryScreen(), left_twips, top_twips));
+  window.installEventFilter(new OnScreenWhenShown(&window));
+}
+
+void KeepOnScreen(QWidget& window) {
+  if (window.isVisible()) BringInside(window);
 }
 
 void ShowInFront(QWidget& window) {

@@ -25,8 +25,16 @@ inline constexpr Qt::WindowFlags kResizableFrame = Qt::Window | Qt::WindowTitleH
 
 // Moves `window`'s outer frame to its design place: `left` and `top` twips
 // from the top-left corner of the primary screen (which need not be the
-// desktop's origin when several screens are joined).
+// desktop's origin when several screens are joined). Where that place would
+// put any part of the window off the screen's free area (a small screen, a
+// large scale factor, a panel), the window is moved just enough to bring it
+// in when it is shown; its size stays. A window larger than the free area
+// shows its top-left corner. Called once for each window.
 void PlaceOnScreen(QWidget& window, int left_twips, int top_twips);
+
+// After a shown window has changed its size: moves it just enough to bring
+// it back inside its screen's free area, as PlaceOnScreen does at showing.
+void KeepOnScreen(QWidget& window);
 
 // The menu command's way of showing a window: shows it modeless, brings it
 // to the front and gives it the focus, and after that restores it if it

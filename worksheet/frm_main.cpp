@@ -347,6 +347,8 @@ void FrmMain::ShowPointFileOpen(bool open) {
   MnuSave->setChecked(open);
   SetOuterHeightTwips(open ? kOpenWorksheetHeightTwips : kClosedWorksheetHeightTwips);
   if (open) KeepCommentRowWhole();
+  // The taller window may now reach past the bottom of a small screen.
+  ui::KeepOnScreen(*this);
   ShowCommentRowReachable(open);
 }
 
