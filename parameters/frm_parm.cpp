@@ -45,7 +45,7 @@ QLabel* RightAlignedLabel(QWidget* parent, const char* name, const char* caption
 // `leftmost`.
 void SizeToCaptionKeepingRightEdge(QLabel* label, int leftmost) {
   const QRect design = label->geometry();
-  const QSize fit = label->sizeHint();
+  const QSize fit = ui::CaptionSize(*label);
   const int left = std::max(leftmost, design.right() + 1 - fit.width());
   label->setGeometry(left, design.top(), design.right() + 1 - left, fit.height());
 }
@@ -63,13 +63,17 @@ FrmParm::FrmParm() : QWidget(nullptr) {
   setWindowFlags(ui::kFixedFrame);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ui::TwipsSize(5892, 3696));
+  // Opened again in the same run, the window takes the font found for it
+  // before its controls exist, so that they are made in it instead of all
+  // being changed to it afterwards.
+  const bool font_found_before = ui::SetFontFoundBefore(*this);
 
   BuildHeading();
   BuildSpheroidBox();
   BuildFields();
   BuildUnits();
   BuildSaveButton();
-  FitCaptions();
+  FitCaptions(font_found_before);
   NameControlsForScreenReaders();
   SetTabOrder();
   ui::PlaceOnScreen(*this, 900, 1248);
@@ -149,7 +153,7 @@ void FrmParm::BuildSaveButton() {
   connect(Command1, &QPushButton::clicked, this, &FrmParm::Save);
 }
 
-void FrmParm::FitCaptions() {
+void FrmParm::FitCaptions(bool font_found_before) {
   // A right-aligned caption may grow to the left up to its neighbour (or the
   // window's edge), keeping the gap the design leaves between a caption and
   // its field; Label7 keeps its design size; an option may use the width of
@@ -160,11 +164,15 @@ void FrmParm::FitCaptions() {
       {Label5, gap}, {Label6, gap}, {Label8, gap}};
   const int option_right = Units->width() - gap;
 
-  std::vector<ui::CaptionRoom> rooms;
-  for (const auto& [label, leftmost] : right_aligned) rooms.push_back({label, RightOf(label) - leftmost});
-  rooms.push_back({Label7, Label7->width()});
-  for (QRadioButton* option : {Metres, Feet}) rooms.push_back({option, option_right - option->x()});
-  ui::ShrinkFontToFit(*this, ui::CaptionsFit(std::move(rooms)));
+  if (!font_found_before) {
+    std::vector<ui::CaptionRoom> rooms;
+    for (const auto& [label, leftmost] : right_aligned)
+      rooms.push_back({label, RightOf(label) - leftmost});
+    rooms.push_back({Label7, Label7->width()});
+    for (QRadioButton* option : {Metres, Feet})
+      rooms.push_back({option, option_right - option->x()});
+    ui::ShrinkFontToFit(*this, ui::CaptionsFit(std::move(rooms)));
+  }
 
   for (const auto& [label, leftmost] : right_aligned) SizeToCaptionKeepingRightEdge(label, leftmost);
   for (QRadioButton* option : {Metres, Feet}) {

@@ -87,7 +87,7 @@ class FrmParm : public QWidget, public ParameterSource {
   void BuildFields();
   void BuildUnits();
   void BuildSaveButton();
-  void FitCaptions();
+  void FitCaptions(bool font_found_before);
   void NameControlsForScreenReaders();
   void SetTabOrder();
 

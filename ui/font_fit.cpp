@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -18,17 +19,32 @@
 namespace quorvane::ui {
 namespace {
 
+// The room QLabel and the buttons lay a one-line caption out in for their
+// size hints.
+constexpr int kCaptionRoom = 2000;
+
+// How a label lays its caption out: an access key shows only once the
+// label has a buddy (hidden or underlined, the width is the same).
+int LabelTextFlags(const QLabel& label) {
+  return label.buddy() && label.text().contains(u'&') ? Qt::TextShowMnemonic : 0;
+}
+
 // The width a control's caption takes in `font`, measured as the control
 // measures it for its size hint (a button shows "&Save" as "Save").
 int CaptionWidth(const QWidget& control, const QFont& font) {
   const QFontMetrics metrics(font);
-  const QRect room(0, 0, 2000, 2000);
+  const QRect room(0, 0, kCaptionRoom, kCaptionRoom);
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
     return metrics.boundingRect(room, Qt::TextShowMnemonic, button->text()).width();
   const auto* label = qobject_cast<const QLabel*>(&control);
   Q_ASSERT(label);
-  const int flags = label->buddy() ? Qt::TextShowMnemonic : 0;
-  return metrics.boundingRect(room, flags, label->text()).width();
+  return metrics.boundingRect(room, LabelTextFlags(*label), label->text()).width();
+}
+
+// Whether a label's size hint is its margins around its caption laid out on
+// one line, with nothing that depends on the font beside the caption.
+bool IsPlainCaption(const QLabel& label) {
+  return label.frameWidth() == 0 && label.indent() <= 0 && label.minimumWidth() == 0;
 }
 
 // The part of a control's width that does not depend on its font (margins,
@@ -36,11 +52,27 @@ int CaptionWidth(const QWidget& control, const QFont& font) {
 // without measuring; otherwise it is the size hint now less the caption.
 int FixedWidth(const QWidget& control) {
   const auto* label = qobject_cast<const QLabel*>(&control);
-  if (label && label->frameWidth() == 0 && label->indent() <= 0 && label->minimumWidth() == 0) {
+  if (label && IsPlainCaption(*label)) {
     const QMargins margins = label->contentsMargins();
     return margins.left() + margins.right() + 2 * label->margin();
   }
   return control.sizeHint().width() - CaptionWidth(control, control.font());
+}
+
+// The key under which the font found for `area` is kept: the objectNames of
+// its window and itself, its starting font and its size.
+using FitKey = std::tuple<QString, QString, QString, int, int>;
+
+FitKey KeyOf(const QWidget& area) {
+  return std::make_tuple(area.window()->objectName(), area.objectName(), area.font().toString(),
+                         area.width(), area.height());
+}
+
+// The fonts found so far in this run, as point sizes, 0 for the font
+// unchanged (a QFont must not outlive the application).
+std::map<FitKey, double>& FoundBefore() {
+  static std::map<FitKey, double> found;
+  return found;
 }
 
 // The largest candidate size of `base` at which `fits` holds.
@@ -82,21 +114,28 @@ QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
   // starting from the same font at the same size, always ends with the same
   // font: the answer is kept for the rest of the run, for the next time the
   // window is opened.
-  // (Kept as point sizes, 0 for the font unchanged: a QFont must not
-  // outlive the application.)
-  static std::map<std::tuple<QString, QString, QString, int, int>, double> found_before;
-  const auto key = std::make_tuple(area.window()->objectName(), area.objectName(),
-                                   base.toString(), area.width(), area.height());
-  const auto known = found_before.find(key);
+  const FitKey key = KeyOf(area);
+  const auto known = FoundBefore().find(key);
   QFont found = base;
-  if (known == found_before.end()) {
+  if (known == FoundBefore().end()) {
     found = LargestFittingFont(base, fits);
-    found_before.emplace(key, found == base ? 0.0 : found.pointSizeF());
+    FoundBefore().emplace(key, found == base ? 0.0 : found.pointSizeF());
   } else if (known->second > 0) {
     found.setPointSizeF(known->second);
   }
   if (found != base) area.setFont(found);
   return found;
+}
+
+bool SetFontFoundBefore(QWidget& area) {
+  const auto known = FoundBefore().find(KeyOf(area));
+  if (known == FoundBefore().end()) return false;
+  if (known->second > 0) {
+    QFont found = area.font();
+    found.setPointSizeF(known->second);
+    area.setFont(found);
+  }
+  return true;
 }
 
 FontFits CaptionsFit(std::vector<CaptionRoom> rooms) {
@@ -112,6 +151,33 @@ FontFits CaptionsFit(std::vector<CaptionRoom> rooms) {
     }
     return widest;
   };
+}
+
+QSize CaptionSize(const QLabel& label) {
+  // (A label shows either a text or a picture, never both; a selectable or
+  // rich text is laid out as a document.)
+  const QString text = label.text();
+  const bool plain_text = label.textFormat() == Qt::PlainText ||
+                          (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+  const bool selectable =
+      label.textInteractionFlags() &
+      (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
+  if (text.isEmpty() || !plain_text || selectable || label.wordWrap() || !IsPlainCaption(label))
+    return label.sizeHint();
+  // As QLabel measures a plain caption: polished first (a style may change
+  // the font), in a box of the fixed room less the margins, aligned as it
+  // shows but not centred (centring rounds).
+  label.ensurePolished();
+  const QMargins margins = label.contentsMargins();
+  const int extra = 2 * label.margin();
+  const QSize around(extra + margins.left() + margins.right(),
+                     extra + margins.top() + margins.bottom());
+  const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const Qt::Alignment shown = QStyle::visualAlignment(direction, label.alignment());
+  const int flags = (shown & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | LabelTextFlags(label);
+  const QRect box = label.fontMetrics().boundingRect(0, 0, kCaptionRoom - around.width(),
+                                                     kCaptionRoom, flags, text);
+  return (box.size() + around).expandedTo(label.minimumSize());
 }
 
 FontFits TextFitsBox(const QTextEdit& box, const QString& text, int unbroken_lines) {

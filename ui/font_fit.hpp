@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
+class QSize;
 class QString;
 class QTextEdit;
 class QWidget;
@@ -42,6 +44,15 @@ inline constexpr double kSmallestFitPoints = 6.0;
 // the starting font and the area's size; `fits` is then not asked again.
 QFont ShrinkFontToFit(QWidget& area, const FontFits& fits);
 
+// Sets on `area` the font that ShrinkFontToFit found for it before in this
+// run (the same objectNames, starting font and size), and returns true; or
+// returns false, changing nothing, when none was found yet. A window calls
+// this before it builds its controls, so that they are made in that font
+// rather than changed to it afterwards (a font change sends every control
+// a change of font and lays its text out again), and calls ShrinkFontToFit
+// only when this returns false.
+bool SetFontFoundBefore(QWidget& area);
+
 // A caption and the width, in pixels, that its control may take.
 struct CaptionRoom {
   const QWidget* control;  // a QLabel or a button (QAbstractButton)
@@ -52,6 +63,13 @@ struct CaptionRoom {
 // own font, where it has one), is at most its room wide; the widest in
 // proportion to its room tells how far off the font is.
 FontFits CaptionsFit(std::vector<CaptionRoom> rooms);
+
+// The size a label asks for (its sizeHint), in its font as it stands: for a
+// label that shows one line of plain text without a frame, indent or
+// minimum width (every caption of the windows) measured with one text
+// layout where sizeHint makes three; any other label is asked for its
+// sizeHint.
+QSize CaptionSize(const QLabel& label);
 
 // Fits when `text`, wrapped at the width of `box` (a box without scroll
 // bars, of its current size) in the candidate font, is no taller than the

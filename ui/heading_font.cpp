@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "font_fit.hpp"
 #include "named_control.hpp"
 #include "twips.hpp"
 
@@ -37,7 +38,7 @@ QLabel* MakeHeading(const char* name, const QString& text, QWidget* parent, int 
   auto* heading = Named<QLabel>(name, text, parent);
   heading->setFont(HeadingFont());
   heading->move(TwipsPoint(left_twips, top_twips));
-  heading->adjustSize();
+  heading->resize(CaptionSize(*heading));
   return heading;
 }
 
