@@ -4,11 +4,15 @@
 // the next one up), whether the starting font is given in points or in
 // pixels; a text box gets the largest font at which its whole text is in
 // view; a font that fits is left alone; nothing gets smaller than 6 points.
+// An area opened again takes the font found the first time before it has
+// controls, and a caption's measured size is the label's own size hint.
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <memory>
 
 #include "font_fit.hpp"
 
@@ -47,6 +51,10 @@ class TestFontFit : public QObject {
   void aFittingFontIsLeftAlone();
   void nothingGetsSmallerThanSixPoints();
   void textBoxGetsTheLargestFontThatShowsAllOfIt();
+  void aReopenedAreaTakesTheFontFoundBefore_data();
+  void aReopenedAreaTakesTheFontFoundBefore();
+  void captionSizeIsTheLabelsSizeHint_data();
+  void captionSizeIsTheLabelsSizeHint();
 };
 
 void TestFontFit::captionGetsTheLargestFittingSize_data() {
@@ -126,6 +134,97 @@ void TestFontFit::textBoxGetsTheLargestFontThatShowsAllOfIt() {
   QVERIFY2(shown_height() <= box.viewport()->height(), qPrintable(QString::number(found.pointSizeF())));
   box.setFont(HalfPointLarger(found));
   QVERIFY2(shown_height() > box.viewport()->height(), qPrintable(QString::number(found.pointSizeF())));
+}
+
+void TestFontFit::aReopenedAreaTakesTheFontFoundBefore_data() {
+  QTest::addColumn<int>("room");
+  QTest::addColumn<bool>("shrunk");
+  QTest::newRow("shrunk") << 40 << true;
+  QTest::newRow("left alone") << 500 << false;
+}
+
+void TestFontFit::aReopenedAreaTakesTheFontFoundBefore() {
+  QFETCH(int, room);
+  QFETCH(bool, shrunk);
+  const QString name = UniqueName();
+  auto make_area = [&name] {
+    auto area = std::make_unique<QWidget>();
+    area->setObjectName(name);
+    area->resize(300, 100);
+    return area;
+  };
+  QFont first_font;
+  {
+    const auto first = make_area();
+    QVERIFY(!quorvane::ui::SetFontFoundBefore(*first));  // nothing found yet
+    QVERIFY(!first->testAttribute(Qt::WA_SetFont));
+    QLabel label("Central Meridian", first.get());
+    first_font = quorvane::ui::ShrinkFontToFit(*first, quorvane::ui::CaptionsFit({{&label, room}}));
+    QCOMPARE(first->testAttribute(Qt::WA_SetFont), shrunk);
+  }
+  const auto again = make_area();
+  QVERIFY(quorvane::ui::SetFontFoundBefore(*again));
+  QCOMPARE(again->font(), first_font);
+  QCOMPARE(again->testAttribute(Qt::WA_SetFont), shrunk);
+  // A different size of the same area is fitted afresh.
+  const auto resized = make_area();
+  resized->resize(301, 100);
+  QVERIFY(!quorvane::ui::SetFontFoundBefore(*resized));
+}
+
+void TestFontFit::captionSizeIsTheLabelsSizeHint_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("alignment");
+  QTest::addColumn<QString>("how");
+  QTest::newRow("plain") << "Semi-Major Axis" << int(Qt::AlignLeft | Qt::AlignVCenter) << "";
+  QTest::newRow("right, top") << "Central Meridian" << int(Qt::AlignRight | Qt::AlignTop) << "";
+  QTest::newRow("centred") << "Scale Factor" << int(Qt::AlignCenter) << "";
+  QTest::newRow("heading") << "Projection Parameters" << int(Qt::AlignLeft) << "heading";
+  QTest::newRow("pixel font") << "False Northing" << int(Qt::AlignLeft) << "pixels";
+  QTest::newRow("margins") << "Base Parallel" << int(Qt::AlignRight) << "margins";
+  QTest::newRow("access key, buddy") << "&Spheroid" << int(Qt::AlignLeft) << "buddy";
+  QTest::newRow("access key, alone") << "&Spheroid" << int(Qt::AlignLeft) << "";
+  QTest::newRow("right to left") << QString::fromUtf8("\u05D0\u05D1\u05D2 1866")
+                                 << int(Qt::AlignRight) << "";
+  QTest::newRow("rich text") << "<b>Units</b> in feet" << int(Qt::AlignLeft) << "";
+  QTest::newRow("word wrap") << "The quick brown fox jumps over the lazy dog" << int(Qt::AlignLeft)
+                             << "wrap";
+  QTest::newRow("frame") << "False Easting" << int(Qt::AlignLeft) << "frame";
+  QTest::newRow("selectable") << "Clarke 1866" << int(Qt::AlignLeft) << "selectable";
+  QTest::newRow("empty") << "" << int(Qt::AlignLeft) << "";
+}
+
+void TestFontFit::captionSizeIsTheLabelsSizeHint() {
+  QFETCH(QString, text);
+  QFETCH(int, alignment);
+  QFETCH(QString, how);
+  QWidget area;
+  QLineEdit buddy(&area);
+  QLabel label(text, &area);
+  label.setAlignment(Qt::Alignment(alignment));
+  if (how == "heading") {
+    QFont font = label.font();
+    font.setPointSize(12);
+    font.setBold(true);
+    label.setFont(font);
+  } else if (how == "pixels") {
+    QFont font = label.font();
+    font.setPixelSize(17);
+    label.setFont(font);
+  } else if (how == "margins") {
+    label.setMargin(3);
+    label.setContentsMargins(4, 1, 7, 2);
+  } else if (how == "buddy") {
+    label.setBuddy(&buddy);
+  } else if (how == "wrap") {
+    label.setWordWrap(true);
+  } else if (how == "frame") {
+    label.setFrameStyle(QFrame::Box | QFrame::Plain);
+  } else if (how == "selectable") {
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  const QSize measured = quorvane::ui::CaptionSize(label);
+  QCOMPARE(measured, label.sizeHint());
 }
 
 QTEST_MAIN(TestFontFit)

@@ -14,15 +14,14 @@
 #include <optional>
 
 #include "point_file_encoding.hpp"
+#include "qt_text.hpp"
 
 namespace quorvane::worksheet {
 namespace {
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+using ui::ToQString;
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // The current folder, also when it has been deleted: getcwd() then fails
 // (and QDir::currentPath() is empty), but the kernel still shows the
@@ -36,13 +35,13 @@ QString CurrentFolder() {
   std::string_view link(buffer, static_cast<std::size_t>(length));
   constexpr std::string_view kDeleted = " (deleted)";
   if (link.ends_with(kDeleted)) link.remove_suffix(kDeleted.size());
-  return FromUtf8(link);
+  return ToQString(link);
 }
 
 // The full path of `name` for the user to read: a name without a folder is
 // in the current folder.
 std::string AbsolutePath(std::string_view name) {
-  const QString path = FromUtf8(name);
+  const QString path = ToQString(name);
   if (QDir::isAbsolutePath(path)) return Utf8(QDir::cleanPath(path));
   const QString folder = CurrentFolder();
   if (folder.isEmpty()) return Utf8(QDir::cleanPath(path));  // nothing better is known
@@ -211,7 +210,7 @@ bool PointFileWriter::WriteLine(std::string_view line) {
     failure_reason_ = "The file is not open";
     return false;
   }
-  Windows1252Text encoded = EncodeWindows1252(FromUtf8(line));
+  Windows1252Text encoded = EncodeWindows1252(ToQString(line));
   unheld_ = Utf8(encoded.unheld);
   encoded.bytes += "\r\n";
 
