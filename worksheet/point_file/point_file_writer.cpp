@@ -199,7 +199,7 @@ bool PointFileWriter::Append() {
 }
 
 QByteArray PointFileWriter::LineBytes(std::string_view line) {
-  QByteArray bytes = EncodeWindows1252(FromUtf8(line)).bytes;
+  QByteArray bytes = EncodeWindows1252(ToQString(line)).bytes;
   bytes += "\r\n";
   return bytes;
 }
