@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "access_keys.hpp"
+#include "caption_frame.hpp"
 #include "font_fit.hpp"
 #include "heading_font.hpp"
 #include "named_control.hpp"
@@ -135,7 +136,7 @@ void FrmParm::BuildFields() {
 }
 
 void FrmParm::BuildUnits() {
-  Units = Named<QGroupBox>("Units", "Units", this);
+  Units = Named<ui::CaptionFrame>("Units", "Units", this);
   Units->setGeometry(TwipsRect(4560, 2640, 1212, 852));
   // Children of one parent, so Qt keeps exactly one of them selected.
   Metres = Named<QRadioButton>("Metres", "Metres", Units);

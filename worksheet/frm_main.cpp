@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "access_keys.hpp"
+#include "caption_frame.hpp"
 #include "clickable_picture.hpp"
 #include "font_fit.hpp"
 #include "frm_details.hpp"
@@ -157,7 +158,7 @@ void FrmMain::BuildControls() {
   TxtLatDD->hide();
   TxtLonDD->hide();
 
-  Frame1 = Named<QGroupBox>("Frame1", "Update", client);
+  Frame1 = Named<ui::CaptionFrame>("Frame1", "Update", client);
   Frame1->setGeometry(TwipsRect(1680, 960, 2652, 612));
   Image3 = MakePicture("Image3",
                        TriangleButtonPicture(TriangleDirection::Up, kPictureSourceSize),

@@ -36,6 +36,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextEdit>
+#include <cmath>
 #include <functional>
 
 #include "frm_about.hpp"
@@ -255,6 +256,7 @@ class TestWindowGeometry : public QObject {
   void helpWindowShowsTheWholeText();
   void creditsWindowKeepsItsLayout();
   void headingsUseAnInstalledRoundedOrSansFace();
+  void framesDrawNothingOverTheirControls();
 
  private:
   double scale_factor_ = 1.0;
@@ -432,6 +434,39 @@ void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
     QVERIFY(shown.bold());
     QCOMPARE(heading->font().pointSize(), 12);
     QVERIFY(QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName()));
+  }
+}
+
+// A frame's own drawing (its line and its caption, without the controls it
+// holds) leaves the place of each of its controls untouched: every device
+// pixel there has one colour, that of the frame's inside.
+void TestWindowGeometry::framesDrawNothingOverTheirControls() {
+  worksheet_ = new FrmMain;
+  ShowAndWait(worksheet_);
+  FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&parameters));
+  for (const QGroupBox* frame : {Controls().Frame1, parameters.Units}) {
+    const qreal ratio = frame->devicePixelRatioF();
+    QImage drawn((QSizeF(frame->size()) * ratio).toSize(), QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    const_cast<QGroupBox*>(frame)->render(&drawn, QPoint(), QRegion(), {});
+   
+    for (const QWidget* control : ShownChildren(frame)) {
+      const QRectF place = QRectF(control->geometry());
+      const int left = int(std::ceil(place.left() * ratio));
+      const int top = int(std::ceil(place.top() * ratio));
+      const int right = int(std::floor(place.right() * ratio + ratio)) - 1;
+      const int bottom = int(std::floor(place.bottom() * ratio + ratio)) - 1;
+      const QRgb inside = drawn.pixel(left, top);
+      for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+          QVERIFY2(drawn.pixel(x, y) == inside,
+                   qPrintable(QString("%1 draws over %2 at %3, %4 (device pixels)")
+                                  .arg(NameOf(frame), NameOf(control))
+                                  .arg(x)
+                                  .arg(y)));
+    }
   }
 }
 
