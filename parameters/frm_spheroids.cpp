@@ -157,7 +157,10 @@ void FrmSpheroids::resizeEvent(QResizeEvent* event) {
   const auto below = [grow_y](QRect design) { return design.translated(0, grow_y); };
   const QRect list = TwipsRect(kListLeft, kListTop, kListWidth, kListHeight);
   LstSpheroids->setGeometry(list.adjusted(0, 0, grow_x, grow_y));
-  Label3->setGeometry(below(TwipsRect(120, kStatusTop, kListWidth, 2 * 192 + 24))
+  // The line of the last choice wraps over up to three rows beside the
+  // buttons.
+  Label3->setGeometry(below(TwipsRect(120, kStatusTop, kChooseLeft - 240, kClientHeight - 60 -
+                                                                          kStatusTop))
                           .adjusted(0, 0, grow_x, 0));
   Command1->setGeometry(
       below(TwipsRect(kChooseLeft, kButtonTop, kButtonWidth, kButtonHeight)).translated(grow_x, 0));

@@ -40,6 +40,9 @@
 #include <functional>
 
 #include "frm_about.hpp"
+#include "frm_details.hpp"
+#include "frm_spheroids.hpp"
+#include "frm_zone.hpp"
 #include "frm_help.hpp"
 #include "frm_main.hpp"
 #include "worksheet_controls.hpp"
@@ -83,7 +86,15 @@ QString NameOf(const QWidget* control) {
 // its advance, placed by the control's alignment.
 QRect LabelTextBox(const QLabel* label) {
   const QFontMetrics metrics(label->font());
-  const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+  // A label that wraps its words takes the rows its width gives them.
+  if (label->wordWrap())
+    return metrics
+        .boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                      label->text())
+        .translated(label->pos());
+  // A label with a buddy shows its access key underlined, without the "&".
+  const QString shown = label->buddy() ? ShownText(label->text()) : label->text();
+  const QSize text(metrics.horizontalAdvance(shown), metrics.height());
   return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text,
                              label->contentsRect())
       .translated(label->pos());
@@ -257,6 +268,7 @@ class TestWindowGeometry : public QObject {
   void creditsWindowKeepsItsLayout();
   void headingsUseAnInstalledRoundedOrSansFace();
   void framesDrawNothingOverTheirControls();
+  void windowsOfThePointKeepTheirLayout();
 
  private:
   double scale_factor_ = 1.0;
@@ -468,6 +480,37 @@ void TestWindowGeometry::framesDrawNothingOverTheirControls() {
                                   .arg(y)));
     }
   }
+}
+
+void TestWindowGeometry::windowsOfThePointKeepTheirLayout() {
+  worksheet_ = new FrmMain;
+  ShowAndWait(worksheet_);
+  // The zone window with its longest line, that of a point beyond 84 N.
+  const auto proposal = quorvane::worksheet::ProposeUtmZone(
+      quorvane::worksheet::LatitudeLongitude{85, 10}, quorvane::parameters::GetParameterWindow());
+  auto& zone = quorvane::worksheet::OpenZoneWindow(*worksheet_, proposal, {});
+  QVERIFY(QTest::qWaitForWindowExposed(&zone));
+  CheckWindow(&zone, &zone);
+  zone.reject();
+
+  // The spheroids window with the line of a choice under the list.
+  auto& spheroids = quorvane::parameters::ShowSpheroidsWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&spheroids));
+  QTest::keyClicks(spheroids.TxtFilter, "clarke 1880 (ign)");
+  QTest::keyClick(spheroids.TxtFilter, Qt::Key_Return);
+  CheckWindow(&spheroids, &spheroids);
+
+  // The point details of a converted point, every value filled.
+  Controls().TxtLatDD->setText("60.5");
+  Controls().TxtLonDD->setText("-116.75");
+  Controls().TxtX->setText("513722.19");
+  Controls().TxtY->setText("6707086.34");
+  auto& details = quorvane::worksheet::ShowDetailsWindow(
+      *worksheet_, *worksheet_,
+      []() -> const quorvane::ParameterSource& { return quorvane::parameters::GetParameterWindow(); });
+  QVERIFY(QTest::qWaitForWindowExposed(&details));
+  QVERIFY(!details.TxtMgrs->text().isEmpty());
+  CheckWindow(&details, &details);
 }
 
 QTEST_MAIN(TestWindowGeometry)
