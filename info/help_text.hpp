@@ -36,8 +36,9 @@ inline constexpr std::array<std::string_view, 22> kHelpLines{{
 inline constexpr std::string_view kHelpClosingParagraph =
     "This version has the first two of these under Options > UTM Zone..., which "
     "proposes the zone and hemisphere of the point on the worksheet, the third "
-    "under File > View Points..., and the fifth under Options > More "
-    "Spheroids...; Options > Point Details adds the grid convergence, scale "
+    "under File > View Points..., the fourth when File > Save Points names a "
+    "file that exists, and the fifth under Options > More Spheroids...; "
+    "Options > Point Details adds the grid convergence, scale "
     "factor and MGRS reference of the point. Suggestions are welcome: send your "
     "ideas, and any fault you find, to the issue tracker of the Quorvane "
     "Worksheet project.";

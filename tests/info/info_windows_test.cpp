@@ -163,7 +163,7 @@ void InfoWindowsTest::helpTextHasTheLinesThenAnInvitation() {
   QVERIFY(shown[22].contains("Suggestions"));
   QVERIFY(shown[22].contains("issue tracker"));
   // It says where this version's answers to the list are found.
-  for (const char* place : {"Options > UTM Zone...", "File > View Points...",
+  for (const char* place : {"Options > UTM Zone...", "File > View Points...", "File > Save Points",
                             "Options > More Spheroids...", "Options > Point Details"})
     QVERIFY2(shown[22].contains(place), place);
 }
