@@ -43,8 +43,8 @@ constexpr int kMinimumHeight = 3000;
 constexpr int kLeft = 7140;
 constexpr int kTop = 2868;
 
-// The margin around the controls, the heading rule's start and height, the path's
-// top and height, the box's top, and the buttons' size, in twips.
+// The margin around the controls, the heading rule's start and height, the
+// path's top and height, the box's top, and the buttons' size, in twips.
 constexpr int kMargin = 120;
 constexpr int kRuleLeft = 1560;
 constexpr int kRuleY = 360;

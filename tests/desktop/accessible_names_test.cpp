@@ -7,11 +7,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -27,9 +29,11 @@
 #include "frm_main.hpp"
 #include "worksheet_controls.hpp"
 #include "frm_parm.hpp"
+#include "frm_point_file.hpp"
 #include "info_windows.hpp"
 #include "message_boxes.hpp"
 #include "parameter_window.hpp"
+#include "point_file_viewer.hpp"
 #include "window_test_support.hpp"
 
 using quorvane::parameters::FrmParm;
@@ -66,6 +70,7 @@ class TestAccessibleNames : public QObject {
  private:
   // The windows of the program, each built as the program builds it.
   QList<QWidget*> AllWindows();
+  QWidget* PointFileViewer();
 
   quorvane::testing::FakeParameters parameters_;
   quorvane::testing::RecordingMessages messages_;
@@ -73,6 +78,7 @@ class TestAccessibleNames : public QObject {
     return quorvane::testing::WorksheetControls(*worksheet_);
   }
   std::unique_ptr<FrmMain> worksheet_;
+  QTemporaryDir dir_;  // the file the point-file viewer shows
 };
 
 void TestAccessibleNames::init() {
@@ -99,7 +105,14 @@ QList<QWidget*> TestAccessibleNames::AllWindows() {
           &quorvane::worksheet::ShowDetailsWindow(
               *worksheet_, *worksheet_,
               [this]() -> const quorvane::ParameterSource& { return parameters_; }),
-          zone};
+          zone, PointFileViewer()};
+}
+
+QWidget* TestAccessibleNames::PointFileViewer() {
+  const QString path = dir_.filePath("points.txt");
+  QFile file(path);
+  if (!file.exists() && file.open(QIODevice::WriteOnly)) file.write("header\r\n");
+  return quorvane::worksheet::ShowPointFileViewer(path.toStdString());
 }
 
 void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
@@ -156,6 +169,10 @@ void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
       {"FrmDetails", "TxtConvergence", "Grid convergence", field},
       {"FrmDetails", "TxtMgrs", "MGRS reference", field},
       {"FrmDetails", "Command1", "Copy", button},
+      {"FrmPointFile", "Label2", "File", QAccessible::StaticText},
+      {"FrmPointFile", "TxtPoints", "Lines of the file", field},
+      {"FrmPointFile", "Command1", "Print...", button},
+      {"FrmPointFile", "Command2", "Print Preview...", button},
   };
   for (const auto& row : rows)
     QTest::newRow(qPrintable(QString("%1.%2").arg(row.window, row.control)))
