@@ -6,6 +6,7 @@
 // them, while they block in their own loop.
 
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,6 +105,43 @@ class TestMessageBoxReturn : public QObject {
     QCOMPARE(seen, QString("Confirm close File"));
     QVERIFY(!c.MnuSave->isChecked());
     VerifyKeysReachTheWorksheet(c.TxtY, "5");
+  }
+
+  // The prompt, then the question about a file the name holds already,
+  // answered with Escape, which presses Cancel.
+  void afterTheQuestionAboutAFileThatExists() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("points.txt");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("shopping list\r\n");
+    }
+    c.TxtY->setFocus();
+    QString prompt_seen;
+    AnswerNextBox(prompt_seen, path);
+    QString question_seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      poll.stop();
+      question_seen = box->text();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start(10);
+    c.MnuSave->trigger();
+    QCOMPARE(prompt_seen, QString("Enter the filename"));
+    QCOMPARE(question_seen,
+             "The point file \"" + path +
+                 "\" already exists. Its header records other projection parameters, so new "
+                 "points cannot be added to it. Replace it with a new file?");
+    QVERIFY(!c.MnuSave->isChecked());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("shopping list\r\n"));
+    VerifyKeysReachTheWorksheet(c.TxtY, "");
   }
 };
 
