@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <utility>
 
+#include "caption_frame.hpp"
 #include "font_fit.hpp"
 #include "frm_parm.hpp"
 #include "heading_font.hpp"
@@ -62,7 +63,7 @@ void FrmZone::BuildControls() {
   TxtZone->setGeometry(TwipsRect(720, 600, 612, 288));
   Label2->setBuddy(TxtZone);
 
-  Frame1 = Named<QGroupBox>("Frame1", "Hemisphere", this);
+  Frame1 = Named<ui::CaptionFrame>("Frame1", "Hemisphere", this);
   Frame1->setGeometry(TwipsRect(1560, 480, 2640, 552));
   North = Named<QRadioButton>("North", "&North", Frame1);
   North->setGeometry(TwipsRect(120, 240, 972, 252));

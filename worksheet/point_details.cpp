@@ -11,14 +11,11 @@
 #include "tm_series.hpp"
 #include "units.hpp"
 #include "utm_zone.hpp"
+#include "utm_zone_choice.hpp"
 #include "worksheet_point.hpp"
 
 namespace quorvane::worksheet {
 namespace {
-
-std::string ZoneText(const UtmZone& zone) {
-  return std::to_string(zone.number) + (zone.hemisphere == Hemisphere::North ? " North" : " South");
-}
 
 // A length of the grid unit in metres.
 double InMetres(double length, bool feet) { return feet ? FeetToMetres(length) : length; }

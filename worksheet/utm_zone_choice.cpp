@@ -43,6 +43,10 @@ ZoneProposal FromCentralMeridian(const ParameterSource& parameters) {
 
 }  // namespace
 
+std::string ZoneText(const UtmZone& zone) {
+  return std::to_string(zone.number) + " " + HemisphereName(zone.hemisphere);
+}
+
 ZoneProposal ProposeUtmZone(const std::optional<LatitudeLongitude>& point,
                             const ParameterSource& parameters) {
   const auto found = point ? UtmZoneOfPoint(point->latitude, point->longitude) : std::nullopt;
@@ -84,7 +88,7 @@ std::string PointFileChangeQuestion(const UtmZone& zone) {
   return "A point file is open, and its header records the projection parameters it was "
          "opened with: points saved after the change will not match the file's header. "
          "Change the parameters to UTM zone " +
-         std::to_string(zone.number) + " " + HemisphereName(zone.hemisphere) + " all the same?";
+         ZoneText(zone) + " all the same?";
 }
 
 }  // namespace quorvane::worksheet

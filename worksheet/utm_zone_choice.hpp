@@ -16,6 +16,9 @@
 
 namespace quorvane::worksheet {
 
+// A zone as the windows name it: "32 North", "60 South".
+std::string ZoneText(const UtmZone& zone);
+
 // What the window shows when it opens: the zone field's text (empty when
 // there is nothing to propose), the hemisphere selected, and one line saying
 // where the proposal comes from.

@@ -457,7 +457,9 @@ void TestWindowGeometry::framesDrawNothingOverTheirControls() {
   ShowAndWait(worksheet_);
   FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&parameters));
-  for (const QGroupBox* frame : {Controls().Frame1, parameters.Units}) {
+  auto& zone = quorvane::worksheet::OpenZoneWindow(*worksheet_, {"32", {}, ""}, {});
+  QVERIFY(QTest::qWaitForWindowExposed(&zone));
+  for (const QGroupBox* frame : {Controls().Frame1, parameters.Units, zone.Frame1}) {
     const qreal ratio = frame->devicePixelRatioF();
     QImage drawn((QSizeF(frame->size()) * ratio).toSize(), QImage::Format_ARGB32);
     drawn.setDevicePixelRatio(ratio);
