@@ -481,7 +481,12 @@ void FrmMain::OpenZoneWindow() {
   // The proposal is formed now, from the point in the view that is shown;
   // whether a point file is open is asked when the user chooses.
   const ZoneProposal proposal = ProposeUtmZone(PointInView(*this, view_), parameters_());
-  worksheet::OpenZoneWindow(*this, proposal, [this] { return point_file_.IsOpen(); });
+  FrmZone& zone =
+      worksheet::OpenZoneWindow(*this, proposal, [this] { return point_file_.IsOpen(); });
+  // The details show the zone the parameters form: a new zone shows at once.
+  connect(&zone, &QDialog::accepted, this, [] {
+    if (FrmDetails* details = ExistingDetailsWindow()) details->Refresh();
+  });
 }
 
 void FrmMain::OnSavePoints() {

@@ -171,6 +171,26 @@ class TestPointDetailsWindow : public QObject {
     QCOMPARE(details->TxtMgrs->text().size(), 15);
   }
 
+  void aZoneChosenShowsAtOnce() {
+    FrmDetails* details = OpenDetails();
+    QVERIFY(details);
+    ConvertDecimal("60.5", "5.25");
+    QCOMPARE(details->TxtZone->text(), QString("11 North"));
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(c.MnuOps->isVisible());
+    QTest::keyClick(c.MnuOps, Qt::Key_Z);
+    QWidget* zone = QApplication::activeModalWidget();
+    QVERIFY(zone);
+    zone->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), zone);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // OK: zone 32 North
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(details->TxtZone->text(), QString("32 North"));
+    QCOMPARE(details->TxtFromCM->text(), QString("-3.750000\u00B0"));
+  }
+
   void copyPutsOneTabSeparatedLineOnTheClipboard() {
     SetUtmOnWgs84(33, true);
     FrmDetails* details = OpenDetails();
