@@ -128,7 +128,8 @@ void FrmSpheroids::NameControlsForScreenReaders() {
   TxtFilter->setAccessibleDescription(
       "Narrows the list to the spheroids whose name or registry code contains the text");
   LstSpheroids->setAccessibleName("Spheroids");
-  Label3->setAccessibleName("Last choice");
+  // A label is read by its text; the description says what the text is.
+  Label3->setAccessibleDescription("What the last choice wrote into the projection parameters");
   Command1->setAccessibleName("Choose");
   Command1->setAccessibleDescription(
       "Writes the spheroid's name and axes into the projection parameters");

@@ -120,7 +120,8 @@ void FrmDetails::BuildControls() {
   LblStatus->setGeometry(TwipsRect(120, 4260, 4440, 432));
   LblStatus->setWordWrap(true);
   LblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  LblStatus->setAccessibleName("Status");
+  // A label is read by its text; the description says what the text is.
+  LblStatus->setAccessibleDescription("Why values are missing, or what was copied");
 
   Command1 = Named<QPushButton>("Command1", "&Copy", this);
   Command1->setGeometry(TwipsRect(4668, 4260, 1092, 372));

@@ -104,7 +104,8 @@ void FrmZone::NameControlsForScreenReaders() {
   TxtZone->setAccessibleDescription("A whole number from 1 to 60");
   North->setAccessibleName("Northern hemisphere");
   South->setAccessibleName("Southern hemisphere");
-  Label3->setAccessibleName("Where the zone comes from");
+  // A label is read by its text; the description says what the text is.
+  Label3->setAccessibleDescription("Where the proposed zone comes from");
   Command1->setAccessibleDescription(
       "Writes the zone's central meridian, scale factor, false easting and northing, base "
       "parallel and Metres into the projection parameters");

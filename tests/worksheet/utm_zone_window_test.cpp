@@ -6,6 +6,7 @@
 // Escape changing nothing, and the question, No by default, while a point
 // file is open.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -327,21 +328,21 @@ class TestUtmZoneWindow : public QObject {
     QVERIFY(c.MnuSave->isChecked());
   }
 
-  void everyControlHasAName() {
+  void aScreenReaderNamesEveryControl() {
     FrmZone* window = OpenZoneWindow();
     QVERIFY(window);
-    const QWidget* controls[] = {window->TxtZone, window->North, window->South, window->Label3,
-                                 window->Command1, window->Command2};
-    const QStringList names = {"UTM zone number",          "Northern hemisphere",
-                               "Southern hemisphere",      "Where the zone comes from",
-                               "",                         ""};
+    const QWidget* controls[] = {window->TxtZone, window->North,    window->South,
+                                 window->Label3,  window->Command1, window->Command2};
+    // The note is read by its own text, the buttons by their captions.
+    const QStringList names = {"UTM zone number",     "Northern hemisphere", "Southern hemisphere",
+                               window->Label3->text(), "OK",                  "Cancel"};
     for (int i = 0; i < 6; ++i) {
-      QCOMPARE(controls[i]->accessibleName(), names[i]);
-      QVERIFY(controls[i]->objectName() != "");
+      QAccessibleInterface* reader =
+          QAccessible::queryAccessibleInterface(const_cast<QWidget*>(controls[i]));
+      QVERIFY(reader);
+      QCOMPARE(reader->text(QAccessible::Name), names[i]);
     }
-    // The buttons are announced by their captions.
-    QCOMPARE(window->Command1->text(), QString("OK"));
-    QCOMPARE(window->Command2->text(), QString("Cancel"));
+    QVERIFY(window->Label3->text().startsWith("No point on the worksheet yet"));
     QVERIFY(window->Command1->isDefault());
   }
 };
