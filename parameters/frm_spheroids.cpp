@@ -68,9 +68,9 @@ FrmSpheroids::FrmSpheroids() : QWidget(nullptr, ui::kResizableFrame) {
   setWindowIcon(parameters::ParametersIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   resize(ui::TwipsSize(kClientWidth, kClientHeight));
-  // Small enough for any screen, large enough that the rows below the list
-  // keep their places.
-  setMinimumSize(ui::TwipsSize(kChooseLeft + 2 * kButtonWidth + 240, kClientHeight));
+  // It grows (the list with it) but does not shrink below its design, where
+  // the rows below the list have their places.
+  setMinimumSize(ui::TwipsSize(kClientWidth, kClientHeight));
   ui::PlaceOnScreen(*this, kWindowLeft, kWindowTop);
 
   BuildControls();
@@ -126,7 +126,7 @@ void FrmSpheroids::BuildControls() {
 void FrmSpheroids::NameControlsForScreenReaders() {
   TxtFilter->setAccessibleName("Filter");
   TxtFilter->setAccessibleDescription(
-      "Narrows the list to the spheroids whose name or registry code contains the text");
+      "Narrows the list to the spheroids whose name, registry name or code contains the text");
   LstSpheroids->setAccessibleName("Spheroids");
   // A label is read by its text; the description says what the text is.
   Label3->setAccessibleDescription("What the last choice wrote into the projection parameters");

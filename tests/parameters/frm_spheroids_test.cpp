@@ -20,6 +20,7 @@
 #include "frm_spheroids.hpp"
 #include "parameter_window.hpp"
 #include "parameter_window_testing.hpp"
+#include "twips.hpp"
 
 using quorvane::parameters::ExistingSpheroidsWindow;
 using quorvane::parameters::FrmParm;
@@ -205,6 +206,21 @@ class TestSpheroidsWindow : public QObject {
     QVERIFY(!parameters->isVisible());
     QCOMPARE(parameters->CmbSpher->currentText(), QString("Helmert 1906"));
     QCOMPARE(parameters->TxtSemiMaj->text(), QString("6378200"));
+  }
+
+  void theListGrowsWithTheWindow() {
+    FrmSpheroids& window = ShowSpheroidsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize list = window.LstSpheroids->size();
+    const int button_gap = window.width() - window.Command2->geometry().right();
+    const int bottom_gap = window.height() - window.Command2->geometry().bottom();
+    window.resize(window.size() + QSize(150, 90));
+    QTRY_COMPARE(window.LstSpheroids->size(), list + QSize(150, 90));
+    QCOMPARE(window.width() - window.Command2->geometry().right(), button_gap);
+    QCOMPARE(window.height() - window.Command2->geometry().bottom(), bottom_gap);
+    QVERIFY(!window.Label3->geometry().intersects(window.Command1->geometry()));
+    // Not below its design size, where the rows under the list have their places.
+    QCOMPARE(window.minimumSize(), quorvane::ui::TwipsSize(10800, 5400));
   }
 
   void oneWindowAtMost() {
