@@ -61,4 +61,18 @@ bool GridToGeographic(std::string_view x_text, std::string_view y_text,
   return true;
 }
 
+bool GridToGeographicReadsStrictly(Setting setting) {
+  switch (setting) {
+    case Setting::FalseEasting:
+    case Setting::FalseNorthing:
+    case Setting::ScaleFactor:
+    case Setting::CentralMeridian:
+    case Setting::SemiMajorAxis: return true;
+    case Setting::SemiMinorAxis:
+    case Setting::BaseParallel:
+    case Setting::SpheroidName: return false;
+  }
+  return false;
+}
+
 }  // namespace quorvane

@@ -26,4 +26,10 @@ bool GridToGeographic(std::string_view x_text, std::string_view y_text,
                       const ParameterSource& parameters, GeographicFieldSink& geographic,
                       MessageSink& messages);
 
+// Whether GridToGeographic reads `setting` with the strict reading in any of
+// its uses (the false easting and northing, the scale factor, the central
+// meridian and the semi-major axis), so that a text that is not a whole
+// number stops it there.
+bool GridToGeographicReadsStrictly(Setting setting);
+
 }  // namespace quorvane

@@ -186,6 +186,8 @@ double ReadLenient(std::string_view text) {
   return literal.found ? ValueOf(literal) : 0.0;
 }
 
+std::size_t LenientReadingLength(std::string_view text) { return ScanLiteral(text).end; }
+
 std::string FormatPattern(double value, std::string_view pattern) {
   const std::size_t point = pattern.find('.');
   const std::string_view integer_pattern = pattern.substr(0, point);

@@ -4,6 +4,7 @@
 // goes through here, and none of it depends on the C or C++ locale: "." is
 // the decimal point whatever the user's locale says.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ double ReadLenient(std::string_view text);
 // grammar but its value lies beyond a double's range: the one way the strict
 // reading fails for a text that is written as a number ("1" and 400 zeros).
 bool IsBeyondRange(std::string_view text);
+
+// How many characters of `text` the lenient reading takes: its leading
+// blanks and the longest number literal after them, or 0 when there is none
+// (and the reading is 0).
+std::size_t LenientReadingLength(std::string_view text);
 
 // Writes `value` with a digit pattern such as "000000.00", "#.000000" or "00":
 // the value is rounded to as many decimals as the pattern has after its ".",

@@ -15,9 +15,11 @@
 #include "access_keys.hpp"
 #include "caption_frame.hpp"
 #include "font_fit.hpp"
+#include "grid_to_geographic.hpp"
 #include "heading_font.hpp"
 #include "named_control.hpp"
 #include "parameters_icon.hpp"
+#include "reading_cue.hpp"
 #include "qt_text.hpp"
 #include "rule_line.hpp"
 #include "spheroid_list.hpp"
@@ -114,6 +116,11 @@ void FrmParm::BuildFields() {
     auto* edit = Named<QLineEdit>(name, ui::ToQString(DefaultSettingText(setting)), this);
     edit->setGeometry(design);
     ui::KeepAltKeysFromTyping(*edit);
+    // Every conversion from latitude and longitude reads the settings
+    // leniently; some of them XY to Geo reads strictly.
+    ui::ShowLenientReading(*edit, GridToGeographicReadsStrictly(setting)
+                                      ? StrictElsewhere::XyToGeo
+                                      : StrictElsewhere::No);
     return edit;
   };
   Label2 = RightAlignedLabel(this, "Label2", "Semi-Major Axis", TwipsRect(240, 960, 1164, 192));

@@ -30,6 +30,7 @@
 #include "named_control.hpp"
 #include "parameter_window.hpp"
 #include "point_file_viewer.hpp"
+#include "reading_cue.hpp"
 #include "rule_line.hpp"
 #include "triangle_pictures.hpp"
 #include "twips.hpp"
@@ -291,6 +292,10 @@ void FrmMain::ConnectEvents() {
     if (field != TxtComments) field->installEventFilter(this);
   // Alt or Meta with a letter that no access key took types nothing.
   for (QLineEdit* field : fields_) ui::KeepAltKeysFromTyping(*field);
+  // Degrees, minutes and seconds are read leniently ("45abc" counts as 45),
+  // and say so while their text is not a whole number.
+  for (QLineEdit* field : {TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDeg, TxtLonMin, TxtLonSec})
+    ui::ShowLenientReading(*field);
   // Only the user's own changes count as edits; the program's writes
   // (setText) do not emit textEdited.
   for (std::size_t i = 0; i < fields_.size(); ++i)
