@@ -54,7 +54,7 @@ const TmSetup& Setup() {
   static const TmSetup setup = MakeTmSetup(kA, kB, kK0, 0);
   return setup;
 }
-const testing::ProjTmerc& Proj() {
+const testing::ProjTmerc& ProjApprox() {
   static const testing::ProjTmerc proj({kA, kB, kK0, kCentralMeridian, 0},
                                        testing::ProjTmercForm::kApproximate);
   return proj;
@@ -114,10 +114,12 @@ void ForwardQuorvane(Work& w) {
   }
 }
 
+// PROJ in either form (ProjApprox or ProjExact), in place on the buffer.
+template <const testing::ProjTmerc& (*kProj)()>
 void ForwardProj(Work& w) {
   const Inputs& in = TheInputs();
   w.Load(in.longitude_rad, in.latitude_rad);
-  Proj().ForwardInPlace(w.u.data(), w.v.data(), kPointCount);
+  kProj().ForwardInPlace(w.u.data(), w.v.data(), kPointCount);
 }
 
 void ForwardGeographicLib(Work& w) {
@@ -143,10 +145,11 @@ void InverseQuorvane(Work& w) {
   }
 }
 
+template <const testing::ProjTmerc& (*kProj)()>
 void InverseProj(Work& w) {
   const Inputs& in = TheInputs();
   w.Load(in.x, in.y);
-  Proj().InverseInPlace(w.u.data(), w.v.data(), kPointCount);
+  kProj().InverseInPlace(w.u.data(), w.v.data(), kPointCount);
 }
 
 void InverseGeographicLib(Work& w) {
@@ -159,18 +162,6 @@ void InverseGeographicLib(Work& w) {
     w.u[i] = longitude;
     w.v[i] = latitude;
   }
-}
-
-void ForwardProjExact(Work& w) {
-  const Inputs& in = TheInputs();
-  w.Load(in.longitude_rad, in.latitude_rad);
-  ProjExact().ForwardInPlace(w.u.data(), w.v.data(), kPointCount);
-}
-
-void InverseProjExact(Work& w) {
-  const Inputs& in = TheInputs();
-  w.Load(in.x, in.y);
-  ProjExact().InverseInPlace(w.u.data(), w.v.data(), kPointCount);
 }
 
 // The exact transverse Mercator; convergence and scale are kept too when
@@ -268,36 +259,34 @@ int main(int argc, char** argv) {
     Pass pass;
   } alone[] = {
       {"Forward/quorvane", ForwardQuorvane},
-      {"Forward/proj_approx", ForwardProj},
+      {"Forward/proj_approx", ForwardProj<ProjApprox>},
       {"Forward/geographiclib", ForwardGeographicLib},
       {"Inverse/quorvane", InverseQuorvane},
-      {"Inverse/proj_approx", InverseProj},
+      {"Inverse/proj_approx", InverseProj<ProjApprox>},
       {"Inverse/geographiclib", InverseGeographicLib},
       {"Forward/exact", ForwardExact<false>},
       {"Forward/exact_full", ForwardExact<true>},
-      {"Forward/proj_exact", ForwardProjExact},
+      {"Forward/proj_exact", ForwardProj<ProjExact>},
       {"Inverse/exact", InverseExact<false>},
       {"Inverse/exact_full", InverseExact<true>},
-      {"Inverse/proj_exact", InverseProjExact},
+      {"Inverse/proj_exact", InverseProj<ProjExact>},
   };
   for (const auto& b : alone)
     benchmark::RegisterBenchmark(b.name, Alone, b.pass)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Ratios/forward", SideBySide, ForwardQuorvane, ForwardProj,
-                               ForwardGeographicLib)
-      ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Ratios/inverse", SideBySide, InverseQuorvane, InverseProj,
-                               InverseGeographicLib)
-      ->Unit(benchmark::kMicrosecond);
   const struct {
     const char* name;
     Pass ours, proj, geographiclib;
-  } exact[] = {
-      {"Ratios/exact_forward", ForwardExact<false>, ForwardProjExact, ForwardGeographicLib},
-      {"Ratios/exact_forward_full", ForwardExact<true>, ForwardProjExact, ForwardGeographicLib},
-      {"Ratios/exact_inverse", InverseExact<false>, InverseProjExact, InverseGeographicLib},
-      {"Ratios/exact_inverse_full", InverseExact<true>, InverseProjExact, InverseGeographicLib},
+  } side_by_side[] = {
+      {"Ratios/forward", ForwardQuorvane, ForwardProj<ProjApprox>, ForwardGeographicLib},
+      {"Ratios/inverse", InverseQuorvane, InverseProj<ProjApprox>, InverseGeographicLib},
+      {"Ratios/exact_forward", ForwardExact<false>, ForwardProj<ProjExact>, ForwardGeographicLib},
+      {"Ratios/exact_forward_full", ForwardExact<true>, ForwardProj<ProjExact>,
+       ForwardGeographicLib},
+      {"Ratios/exact_inverse", InverseExact<false>, InverseProj<ProjExact>, InverseGeographicLib},
+      {"Ratios/exact_inverse_full", InverseExact<true>, InverseProj<ProjExact>,
+       InverseGeographicLib},
   };
-  for (const auto& b : exact)
+  for (const auto& b : side_by_side)
     benchmark::RegisterBenchmark(b.name, SideBySide, b.ours, b.proj, b.geographiclib)
         ->Unit(benchmark::kMicrosecond);
 

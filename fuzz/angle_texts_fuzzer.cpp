@@ -33,11 +33,14 @@
 #include "number_text.hpp"
 #include "support/fuzz_check.hpp"
 #include "support/input_lines.hpp"
+#include "support/written_shapes.hpp"
 
 namespace {
 
 using quorvane::worksheet::Axis;
 using quorvane::worksheet::AxisFields;
+using quorvane::fuzz::HasPatternShape;
+using quorvane::fuzz::IsGeneralForm;
 using quorvane::fuzz::Visible;
 using Part = AxisFields::Part;
 
@@ -75,31 +78,6 @@ std::string Show(const std::array<std::string, 4>& texts) {
 std::string Report(std::string_view routine, const std::array<std::string, 4>& before,
                    const FuzzAxisFields& after) {
   return std::string(routine) + " on " + Show(before) + " left " + Show(after.texts());
-}
-
-// "-"? digits+ ( "." digits+ )?: the plain fixed form of general number text.
-bool IsGeneralForm(std::string_view text) {
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  const std::size_t point = text.find('.');
-  const std::string_view integer = text.substr(0, point);
-  const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-  if (integer.empty() || (point != std::string_view::npos && fraction.empty())) return false;
-  for (std::string_view digits : {integer, fraction})
-    for (char c : digits)
-      if (c < '0' || c > '9') return false;
-  return true;
-}
-
-// "-"?, at least `integer_digits` digits, ".", exactly `decimals` digits.
-bool HasPatternShape(std::string_view text, std::size_t integer_digits, std::size_t decimals) {
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  const std::size_t point = text.find('.');
-  if (point == std::string_view::npos || point < integer_digits) return false;
-  if (text.size() - point - 1 != decimals) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (i != point && (text[i] < '0' || text[i] > '9')) return false;
-  return true;
 }
 
 void CheckEveryFieldReadsOrIsUnchanged(std::string_view routine,

@@ -33,6 +33,7 @@
 #include "recording_messages.hpp"
 #include "support/fuzz_check.hpp"
 #include "support/input_lines.hpp"
+#include "support/written_shapes.hpp"
 
 namespace {
 
@@ -41,6 +42,7 @@ using quorvane::testing::FakeParameters;
 using quorvane::testing::RecordingGeographic;
 using quorvane::testing::RecordingGrid;
 using quorvane::testing::RecordingMessages;
+using quorvane::fuzz::HasPatternShape;
 using quorvane::fuzz::Visible;
 
 constexpr Setting kSettingLines[] = {
@@ -57,19 +59,6 @@ std::string Situation(std::string_view direction, std::string_view first, std::s
     text += " " + std::string(quorvane::SettingCaption(setting)) + "=" +
             Visible(parameters.SettingText(setting));
   return text + (parameters.FeetSelected() ? " feet" : " metres");
-}
-
-// True when `text` is "-"?, at least `integer_digits` digits, ".", then
-// exactly `decimals` digits: what a digit pattern such as "000000.00" (six
-// and two) or "#.000000" (none and six) writes.
-bool HasPatternShape(std::string_view text, std::size_t integer_digits, std::size_t decimals) {
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  const std::size_t point = text.find('.');
-  if (point == std::string_view::npos || point < integer_digits) return false;
-  if (text.size() - point - 1 != decimals) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (i != point && (text[i] < '0' || text[i] > '9')) return false;
-  return true;
 }
 
 struct Expected {

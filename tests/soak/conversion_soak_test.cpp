@@ -219,11 +219,7 @@ class ConversionSoakTest : public QObject {
   }
 
  private slots:
-  void init() {
-    w = quorvane::testing::ShowWorksheet(boxes);
-    c = quorvane::testing::WorksheetControls(*w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-  }
+  void init() { QVERIFY(quorvane::testing::StartWorksheet(w, c, boxes)); }
 
   void cleanup() { quorvane::testing::EndWorksheet(w); }
 

@@ -127,11 +127,7 @@ class WindowCycleSoakTest : public QObject {
   }
 
  private slots:
-  void init() {
-    w = quorvane::testing::ShowWorksheet(boxes);
-    c = quorvane::testing::WorksheetControls(*w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-  }
+  void init() { QVERIFY(quorvane::testing::StartWorksheet(w, c, boxes)); }
 
   void cleanup() { quorvane::testing::EndWorksheet(w); }
 

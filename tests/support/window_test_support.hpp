@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the whole program's windows share: a worksheet on
-// screen whose boxes go to the tests' message sink, and taking down the
-// secondary windows between test functions.
+// screen whose boxes go to the tests' message sink, found by its controls,
+// and taking down the secondary windows between test functions.
 
 #include "frm_about.hpp"
 #include "frm_help.hpp"
@@ -15,6 +15,7 @@
 #include "point_file_viewer.hpp"
 #include "qt_test_support.hpp"
 #include "recording_messages.hpp"
+#include "worksheet_controls.hpp"
 
 namespace quorvane::testing {
 
@@ -34,6 +35,16 @@ inline worksheet::FrmMain* ShowWorksheet(RecordingMessages& boxes) {
   auto* worksheet = new worksheet::FrmMain;
   worksheet->show();
   return worksheet;
+}
+
+// The start of most window test functions: a fresh worksheet on screen with
+// its boxes going to `boxes`, its controls found, and the window active.
+// False when it never became active.
+[[nodiscard]] inline bool StartWorksheet(worksheet::FrmMain*& worksheet, WorksheetControls& controls,
+                                         RecordingMessages& boxes) {
+  worksheet = ShowWorksheet(boxes);
+  controls = WorksheetControls(*worksheet);
+  return QTest::qWaitForWindowActive(worksheet);
 }
 
 // The end of a test function: the worksheet, the seam and every secondary
