@@ -43,6 +43,7 @@
 namespace {
 
 using quorvane::fuzz::Decimal;
+using quorvane::fuzz::SameDouble;
 using quorvane::fuzz::Visible;
 
 // Every digit pattern the program writes with.
@@ -128,8 +129,6 @@ std::string Describe(double value, std::string_view pattern, std::string_view go
   return std::string("value ") + number + " pattern " + Visible(pattern) + " gave " +
          Visible(got) + ", expected " + Visible(expected);
 }
-
-bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void CheckPattern(double value, const Pattern& pattern) {
   const Decimal exact = quorvane::fuzz::ExactMagnitude(value);

@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,8 @@
 
 namespace {
 
+using quorvane::fuzz::SameDouble;
 using quorvane::fuzz::Visible;
-
-bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::string Describe(std::string_view text, double got, double expected) {
   char numbers[96];

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ inline std::string Visible(std::string_view text) {
   }
   return shown + "\"";
 }
+
+// The same double to the bit: a negative zero is not zero, and a NaN is
+// the same as an identical NaN.
+inline bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 [[noreturn]] inline void Fail(const char* property, const std::string& details, const char* file,
                               int line) {

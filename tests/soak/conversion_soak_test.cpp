@@ -107,12 +107,6 @@ class ConversionSoakTest : public QObject {
   quorvane::soak::RecordingMessages boxes;
   std::mt19937_64 random;
 
-  QLineEdit* DmsFields(int index) const {
-    QLineEdit* const fields[] = {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec,
-                                 c.TxtLonDeg, c.TxtLonMin, c.TxtLonSec};
-    return fields[index];
-  }
-
   // Enter, the keypad's Enter, or either with Ctrl where the field takes it.
   void PressEnter(QLineEdit* field, bool control_allowed) {
     field->setFocus();
@@ -165,11 +159,11 @@ class ConversionSoakTest : public QObject {
                       : GeographicView::Decimal);
       const QString texts[] = {point.lat_deg, point.lat_min, point.lat_sec,
                                point.lon_deg, point.lon_min, point.lon_sec};
-      for (int i = 0; i < 6; ++i) DmsFields(i)->setText(texts[i]);
+      for (int i = 0; i < 6; ++i) c.DmsFields()[i]->setText(texts[i]);
       c.TxtLatDD->clear();
       c.TxtLonDD->clear();
       if (path == ForwardPath::DmsEnter)
-        PressEnter(DmsFields(std::uniform_int_distribution<int>(0, 5)(random)), false);
+        PressEnter(c.DmsFields()[std::uniform_int_distribution<int>(0, 5)(random)], false);
       else
         QTest::mouseClick(c.Image4, Qt::LeftButton);
       VerifyFinite(c.TxtLatDD);
@@ -188,7 +182,7 @@ class ConversionSoakTest : public QObject {
   void Inverse(InversePath path, const TypedPoint& point) {
     step_ = "inverse";
     for (QLineEdit* field : {c.TxtLatDD, c.TxtLonDD}) field->clear();
-    for (int i = 0; i < 6; ++i) DmsFields(i)->clear();
+    for (QLineEdit* field : c.DmsFields()) field->clear();
     boxes.shown.clear();
     switch (path) {
       case InversePath::GridEnter:
@@ -204,7 +198,7 @@ class ConversionSoakTest : public QObject {
     VerifyFinite(c.TxtLonDD);
     // The globe leaves the DMS fields as they were; the others split.
     if (path != InversePath::GlobePicture)
-      for (int i = 0; i < 6; ++i) VerifyFinite(DmsFields(i));
+      for (const QLineEdit* field : c.DmsFields()) VerifyFinite(field);
 
     const double latitude = *StrictValue(c.TxtLatDD);
     const double longitude = *StrictValue(c.TxtLonDD);

@@ -6,7 +6,6 @@
 // exactly its header and the lines saved into it.
 
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -25,6 +24,7 @@ using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
 using quorvane::info::FrmAbout;
 using quorvane::worksheet::FrmMain;
+using quorvane::testing::FileBytes;
 
 namespace {
 
@@ -58,11 +58,6 @@ const SavedPoint kPoints[] = {
     {{"N49", "", "", "", "", "", "", "", "", "", ""},
      "N49\xB0" "00'00.00\" \xB0" "00'00.00\" \xB0\xB0  \r\n"},
 };
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 }  // namespace
 

@@ -47,6 +47,13 @@ inline worksheet::FrmMain* ShowWorksheet(RecordingMessages& boxes) {
   return QTest::qWaitForWindowActive(worksheet);
 }
 
+// Types `texts` into the six DMS fields, in the order of DmsFields(), as the
+// user does; a text missing at the end empties its field.
+inline void TypeDms(const WorksheetControls& controls, const QStringList& texts) {
+  const QList<QLineEdit*> fields = controls.DmsFields();
+  for (qsizetype i = 0; i < fields.size(); ++i) TypeInto(fields[i], texts.value(i));
+}
+
 // The end of a test function: the worksheet, the seam and every secondary
 // window go.
 inline void EndWorksheet(worksheet::FrmMain*& worksheet) {

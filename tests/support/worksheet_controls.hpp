@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,11 @@ struct WorksheetControls {
         MnuHelp(FindControl<QMenu>(w, "MnuHelp")),
         MnuHelpMe(FindControl<QAction>(w, "MnuHelpMe")),
         MnuAbout(FindControl<QAction>(w, "MnuAbout")) {}
+
+  // The six degree, minute and second fields, the latitude's first.
+  QList<QLineEdit*> DmsFields() const {
+    return {TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDeg, TxtLonMin, TxtLonSec};
+  }
 
   QLabel* Label9 = nullptr;
   QWidget* Line1 = nullptr;
