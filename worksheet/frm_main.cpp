@@ -140,6 +140,9 @@ FrmMain::~FrmMain() = default;
 void FrmMain::BuildControls() {
   auto* client = Named<QWidget>("ClientArea");
   setCentralWidget(client);
+  // Opened again in the same run, the controls are made in the font found
+  // for them the first time instead of all being changed to it afterwards.
+  const bool font_found_before = ui::SetFontFoundBefore(*client);
 
   Label9 = ui::MakeHeading("Label9", "Quorvane Worksheet", client, 0, 0);
   Line1 = Named<ui::RuleLine>("Line1", client, 3720, 240, 5760, 240, 2);
@@ -189,28 +192,30 @@ void FrmMain::BuildControls() {
   Command1 = Named<ui::AccessKeyButton>("Command1", "&Save Point", client);
   Command1->setGeometry(TwipsRect(4080, 2520, 1452, 372));
 
-  FitTextsToPlaces();
+  FitTextsToPlaces(font_found_before);
 
   fields_ = {TxtLatDD,  TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDD,   TxtLonDeg,
              TxtLonMin, TxtLonSec, TxtX,      TxtY,      TxtComments};
 }
 
-void FrmMain::FitTextsToPlaces() {
+void FrmMain::FitTextsToPlaces(bool font_found_before) {
   // Each label must end before the control to its right begins (a hint
   // before its button, a caption before its field).
-  ui::ShrinkFontToFit(
-      *centralWidget(), ui::CaptionsFit({{Label1, RoomPixels(120, 840)},
-                                                   {Label2, RoomPixels(3000, 3840)},
-                                                   {Label7, RoomPixels(480, 1320)},
-                                                   {Label8, RoomPixels(1680, 2652 - 60)},
-                                                   {Label3, RoomPixels(120, 840)},
-                                                   {Label4, RoomPixels(3240, 3840)},
-                                                   {Label5, RoomPixels(1080, 1920)}}));
-  for (QLabel* label : {Label1, Label2, Label7, Label8, Label3}) label->adjustSize();
+  if (!font_found_before)
+    ui::ShrinkFontToFit(
+        *centralWidget(), ui::CaptionsFit({{Label1, RoomPixels(120, 840)},
+                                           {Label2, RoomPixels(3000, 3840)},
+                                           {Label7, RoomPixels(480, 1320)},
+                                           {Label8, RoomPixels(1680, 2652 - 60)},
+                                           {Label3, RoomPixels(120, 840)},
+                                           {Label4, RoomPixels(3240, 3840)},
+                                           {Label5, RoomPixels(1080, 1920)}}));
+  for (QLabel* label : {Label1, Label2, Label7, Label8, Label3})
+    label->resize(ui::CaptionSize(*label));
   // A label of fixed size grows to its text where the font needs it to,
   // within the room just made sure of.
   for (QLabel* label : {Label4, Label5})
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    label->resize(std::max(label->width(), ui::CaptionSize(*label).width()), label->height());
 }
 
 void FrmMain::NameControlsForScreenReaders() {

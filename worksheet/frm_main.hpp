@@ -81,7 +81,7 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
 
  private:
   void BuildControls();
-  void FitTextsToPlaces();
+  void FitTextsToPlaces(bool font_found_before);
   void NameControlsForScreenReaders();
   void BuildMenus();
   void SetTabOrder();

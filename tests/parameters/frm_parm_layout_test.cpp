@@ -1,7 +1,8 @@
 // The parameters window as it appears: frame, size and place on the screen,
 // the controls at their design rectangles (checked at 96 dpi, 15 twips a
 // pixel), captions that are whole and clear of the fields, the icon, and
-// the order in which Tab visits the controls.
+// the order in which Tab visits the controls; a window opened again looks
+// exactly as the first one did.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include "parameter_window_testing.hpp"
 #include "rule_line.hpp"
 
+using quorvane::testing::Appearance;
 using quorvane::testing::DestroyWindows;
 using quorvane::testing::ShowActiveParameterWindow;
 using quorvane::parameters::FrmParm;
@@ -50,6 +52,9 @@ class TestFrmParmLayout : public QObject {
   }
   void cleanup() { DestroyWindows(quorvane::parameters::ExistingParameterWindow()); }
 
+  // First, so that its first window is the first of the run: the font found
+  // for it is kept, and the windows opened later are made in it at once.
+  void aWindowOpenedAgainLooksTheSame();
   void frameIsFixedWithOnlyACloseControl();
   void clientAreaAndPlaceAreTheDesignTwips();
   void controlsSitAtTheirDesignRectangles_data();
@@ -65,6 +70,14 @@ class TestFrmParmLayout : public QObject {
   void tabVisitsTheControlsInOrder();
   void arrowKeysChangeTheUnit();
 };
+
+void TestFrmParmLayout::aWindowOpenedAgainLooksTheSame() {
+  const QStringList first = Appearance(ShowActiveParameterWindow());
+  for (int again = 0; again < 2; ++again) {
+    DestroyWindows(quorvane::parameters::ExistingParameterWindow());
+    QCOMPARE(Appearance(ShowActiveParameterWindow()), first);
+  }
+}
 
 void TestFrmParmLayout::frameIsFixedWithOnlyACloseControl() {
   FrmParm& window = ShowActiveParameterWindow();

@@ -1,12 +1,14 @@
 #pragma once
 // What every Qt Test suite shares, whichever window it tests: typing into a
-// field as a user does, the recorded boxes' texts as QStrings, and
-// destroying the windows a test function leaves behind.
+// field as a user does, the recorded boxes' texts as QStrings, what a
+// window's controls show where, and destroying the windows a test function
+// leaves behind.
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -41,6 +43,25 @@ inline QStringList Shown(const RecordingMessages& boxes) {
 
 // Box texts joined for a failure report.
 inline QString Joined(const RecordingMessages& boxes) { return Shown(boxes).join(" | "); }
+
+// What every control shown in `window` shows where: name, rectangle and
+// font, after the window's own font (a list that drops down is laid out
+// afresh each time it does).
+inline QStringList Appearance(const QWidget& window) {
+  QStringList controls = {window.font().toString()};
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window)) continue;
+    const QRect rect = control->geometry();
+    controls << QString("%1 %2,%3 %4x%5 %6")
+                    .arg(control->objectName())
+                    .arg(rect.x())
+                    .arg(rect.y())
+                    .arg(rect.width())
+                    .arg(rect.height())
+                    .arg(control->font().toString());
+  }
+  return controls;
+}
 
 // Destroys each of `windows` that exists (null for one that does not),
 // shown, hidden or minimized, and lets Qt finish every deletion already

@@ -85,6 +85,17 @@ class FrmMainTest : public QObject {
 
   // --- Start --------------------------------------------------------------
 
+  // First, so that its first worksheet is the first of the run: the font
+  // found for it is kept, and the worksheets opened later are made in it.
+  void aWorksheetOpenedAgainLooksTheSame() {
+    const QStringList first = quorvane::testing::Appearance(*w);
+    for (int again = 0; again < 2; ++again) {
+      quorvane::testing::EndWorksheet(w);
+      w = quorvane::testing::ShowWorksheet(boxes);
+      QCOMPARE(quorvane::testing::Appearance(*w), first);
+    }
+  }
+
   void startsInTheDmsViewWithEveryFieldEmpty() {
     QCOMPARE(w->windowTitle(), QString("Quorvane Worksheet"));
     QVERIFY(c.Option1->isChecked());
