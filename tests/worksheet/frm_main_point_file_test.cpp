@@ -106,9 +106,7 @@ class FrmMainPointFileTest : public QObject {
          QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
       QVERIFY(entry.isDir() ? QDir(entry.filePath()).removeRecursively()
                             : QFile::remove(entry.filePath()));
-    w = quorvane::testing::ShowWorksheet(boxes);
-    c = quorvane::testing::WorksheetControls(*w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::StartWorksheet(w, c, boxes));
   }
 
   void cleanup() { quorvane::testing::EndWorksheet(w); }
@@ -158,10 +156,7 @@ class FrmMainPointFileTest : public QObject {
   // saved: no question, since the fields hold one point.
   void TypeAndConvertFenceCorner() {
     using quorvane::testing::TypeInto;
-    const QStringList dms{"49", "5", "7.5", "-117", "", ""};
-    QLineEdit* const fields[] = {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec,
-                                 c.TxtLonDeg, c.TxtLonMin, c.TxtLonSec};
-    for (int i = 0; i < 6; ++i) TypeInto(fields[i], dms[i]);
+    quorvane::testing::TypeDms(c, {"49", "5", "7.5", "-117", "", ""});
     QTest::keyClick(c.TxtLatSec, Qt::Key_Return);
     QCOMPARE(c.TxtY->text(), QString("5436732.21"));
     TypeInto(c.TxtComments, "Fence corner");

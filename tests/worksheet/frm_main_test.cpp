@@ -51,18 +51,12 @@ class FrmMainTest : public QObject {
   QStringList borders_while_open;
 
   QLineEdit* Field(const QString& name) const { return w->findChild<QLineEdit*>(name); }
-  QList<QLineEdit*> DmsFields() const {
-    return {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec, c.TxtLonDeg, c.TxtLonMin, c.TxtLonSec};
-  }
   QStringList DmsTextsShown() const {
     QStringList texts;
-    for (QLineEdit* field : DmsFields()) texts << field->text();
+    for (QLineEdit* field : c.DmsFields()) texts << field->text();
     return texts;
   }
-  void TypeDms(const DmsTexts& texts) {
-    const QList<QLineEdit*> fields = DmsFields();
-    for (int i = 0; i < fields.size(); ++i) TypeInto(fields[i], texts.value(i));
-  }
+  void TypeDms(const DmsTexts& texts) { quorvane::testing::TypeDms(c, texts); }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
   QWidget* Focused() const { return QApplication::focusWidget(); }
   QString BordersShown() const {
@@ -74,11 +68,9 @@ class FrmMainTest : public QObject {
 
  private slots:
   void init() {
-    w = quorvane::testing::ShowWorksheet(boxes);
-    c = quorvane::testing::WorksheetControls(*w);
     borders_while_open.clear();
+    QVERIFY(quorvane::testing::StartWorksheet(w, c, boxes));
     boxes.on_show = [this](std::string_view) { borders_while_open << BordersShown(); };
-    QVERIFY(QTest::qWaitForWindowActive(w));
   }
 
   void cleanup() { quorvane::testing::EndWorksheet(w); }
@@ -100,7 +92,8 @@ class FrmMainTest : public QObject {
     QCOMPARE(w->windowTitle(), QString("Quorvane Worksheet"));
     QVERIFY(c.Option1->isChecked());
     QVERIFY(!c.Option2->isChecked());
-    for (QLineEdit* field : DmsFields()) QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
+    for (QLineEdit* field : c.DmsFields())
+      QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
     QVERIFY(!c.TxtLatDD->isVisible());
     QVERIFY(!c.TxtLonDD->isVisible());
     for (QLineEdit* field : w->findChildren<QLineEdit*>())
@@ -404,7 +397,7 @@ class FrmMainTest : public QObject {
     QVERIFY(!c.Option1->isChecked());
     QVERIFY(c.TxtLatDD->isVisible());
     QVERIFY(c.TxtLonDD->isVisible());
-    for (QLineEdit* field : DmsFields()) QVERIFY(!field->isVisible());
+    for (QLineEdit* field : c.DmsFields()) QVERIFY(!field->isVisible());
     QCOMPARE(c.TxtLatDD->text(), latDD);
     QCOMPARE(c.TxtLonDD->text(), lonDD);
     QCOMPARE(DmsTextsShown(), dms);
@@ -444,7 +437,7 @@ class FrmMainTest : public QObject {
     TypeInto(c.TxtLonDD, lonDD);
     Click(c.Option1);
     QVERIFY(c.Option1->isChecked());
-    for (QLineEdit* field : DmsFields()) QVERIFY(field->isVisible());
+    for (QLineEdit* field : c.DmsFields()) QVERIFY(field->isVisible());
     QVERIFY(!c.TxtLatDD->isVisible());
     QVERIFY(!c.TxtLonDD->isVisible());
     QCOMPARE(DmsTextsShown(), dms);

@@ -164,9 +164,7 @@ class PointFileViewerTest : public QObject {
   void init() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    w = quorvane::testing::ShowWorksheet(boxes);
-    c = quorvane::testing::WorksheetControls(*w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::StartWorksheet(w, c, boxes));
   }
 
   void cleanup() {
