@@ -46,21 +46,42 @@ void BringInside(QWidget& window) {
 }
 
 // Brings a window placed at its design position on screen once it has been
-// shown: only then are its frame and the screen it opens on known, and the
+// shown: only then are its frame and the screen it opens on known. The
 // platform settles the design place as the frame's place just after the
-// show event, so the check waits for the events already queued.
+// show event, so the first check waits for the events already queued; a
+// window manager tells the frame's size later still, as it puts its title
+// bar around the window, which moves or resizes it, and then the window is
+// checked once more. After that the window stays where the user puts it.
 class OnScreenWhenShown : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched == parent()) {
-      auto* window = static_cast<QWidget*>(watched);
-      QTimer::singleShot(0, window, [window] { BringInside(*window); });
+    if (watched != parent()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::Show:
+        settled_ = false;
+        QTimer::singleShot(0, window, [this, window] { Settle(*window); });
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (!settled_ && window->isVisible()) Settle(*window);
+        break;
+      default: break;
     }
     return false;
   }
+
+ private:
+  void Settle(QWidget& window) {
+    BringInside(window);
+    // A frame of its own tells that the window system has placed it for good.
+    if (window.frameGeometry() != window.geometry()) settled_ = true;
+  }
+
+  bool settled_ = false;
 };
 
 }  // namespace
