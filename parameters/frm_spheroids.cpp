@@ -29,7 +29,6 @@ using ui::ToQString;
 using ui::TwipsRect;
 using ui::TwipsToPixels;
 
-
 // The design size of the client area and its place on the screen, twips:
 // right of the parameters window (at 900, 1248, 5892 wide), so that both
 // can be seen at once.
@@ -114,8 +113,7 @@ void FrmSpheroids::BuildControls() {
 
   // A caption that the desktop's font would run into its field makes the
   // window's texts (not the heading) a little smaller.
-  ui::ShrinkFontToFit(
-      *this, ui::CaptionsFit({{Label2, TwipsToPixels(840 - 120) - 2}}));
+  ui::ShrinkFontToFit(*this, ui::CaptionsFit({{Label2, TwipsToPixels(840 - 120) - 2}}));
   Label2->adjustSize();
 
   QWidget::setTabOrder(TxtFilter, LstSpheroids);
@@ -160,9 +158,9 @@ void FrmSpheroids::resizeEvent(QResizeEvent* event) {
   LstSpheroids->setGeometry(list.adjusted(0, 0, grow_x, grow_y));
   // The line of the last choice wraps over up to three rows beside the
   // buttons.
-  Label3->setGeometry(below(TwipsRect(120, kStatusTop, kChooseLeft - 240, kClientHeight - 60 -
-                                                                          kStatusTop))
-                          .adjusted(0, 0, grow_x, 0));
+  Label3->setGeometry(
+      below(TwipsRect(120, kStatusTop, kChooseLeft - 240, kClientHeight - 60 - kStatusTop))
+          .adjusted(0, 0, grow_x, 0));
   Command1->setGeometry(
       below(TwipsRect(kChooseLeft, kButtonTop, kButtonWidth, kButtonHeight)).translated(grow_x, 0));
   Command2->setGeometry(
@@ -183,7 +181,8 @@ bool FrmSpheroids::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Enter:
         ChooseCurrent();
         return true;
-      default: break;
+      default:
+        break;
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -221,8 +220,7 @@ const RegisteredSpheroid* FrmSpheroids::CurrentSpheroid() const {
   if (!item) return nullptr;
   const auto entries = RegisteredSpheroids();
   const int index = item->data(kName, kEntryRole).toInt();
-  return index >= 0 && static_cast<std::size_t>(index) < entries.size() ? &entries[index]
-                                                                         : nullptr;
+  return index >= 0 && static_cast<std::size_t>(index) < entries.size() ? &entries[index] : nullptr;
 }
 
 void FrmSpheroids::ChooseCurrent() {

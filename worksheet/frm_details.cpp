@@ -27,7 +27,6 @@ using ui::ToQString;
 using ui::TwipsRect;
 using ui::TwipsToPixels;
 
-
 // The design size of the client area and its place on the screen, twips:
 // right of the worksheet (at 1032, 2868), below the spheroids' place.
 constexpr int kClientWidth = 5880;
@@ -69,11 +68,9 @@ QPointer<FrmDetails> details_window;
 
 }  // namespace
 
-FrmDetails::FrmDetails(const WorksheetFields& worksheet,
-                       ParameterGetter parameters, QWidget* parent)
-    : QWidget(parent, ui::kFixedFrame),
-      worksheet_(worksheet),
-      parameters_(std::move(parameters)) {
+FrmDetails::FrmDetails(const WorksheetFields& worksheet, ParameterGetter parameters,
+                       QWidget* parent)
+    : QWidget(parent, ui::kFixedFrame), worksheet_(worksheet), parameters_(std::move(parameters)) {
   setObjectName("FrmDetails");
   setWindowTitle("Point Details");
   setWindowIcon(parent ? parent->windowIcon() : QIcon());
@@ -133,13 +130,13 @@ void FrmDetails::BuildControls() {
   ui::ShrinkFontToFit(*this, ui::CaptionsFit(rooms));
   for (QLabel* caption : captions) caption->adjustSize();
 
-  for (std::size_t i = 0; i + 1 < fields.size(); ++i) QWidget::setTabOrder(fields[i], fields[i + 1]);
+  for (std::size_t i = 0; i + 1 < fields.size(); ++i)
+    QWidget::setTabOrder(fields[i], fields[i + 1]);
   QWidget::setTabOrder(fields.back(), Command1);
 }
 
 void FrmDetails::Refresh() {
-  const PointDetails details =
-      DetailsOfPoint(worksheet_, parameters_());
+  const PointDetails details = DetailsOfPoint(worksheet_, parameters_());
   const std::pair<QLineEdit*, const std::string*> values[] = {
       {TxtZone, &details.zone},
       {TxtFromCM, &details.from_meridian},

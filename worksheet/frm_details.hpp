@@ -47,7 +47,7 @@ class FrmDetails : public QWidget {
   QLineEdit* TxtDiffX;
   QLineEdit* TxtDiffY;
   QLineEdit* TxtMgrs;
-  QLabel* LblStatus;     // why values are missing, if they are
+  QLabel* LblStatus;      // why values are missing, if they are
   QPushButton* Command1;  // "&Copy"
 
  protected:

@@ -27,15 +27,14 @@ using ui::Named;
 using ui::TwipsRect;
 using ui::TwipsToPixels;
 
-
 // The design size of the client area, twips.
 constexpr int kClientWidth = 4320;
 constexpr int kClientHeight = 3000;
 
 }  // namespace
 
-FrmZone::FrmZone(const ZoneProposal& proposal,
-                 std::function<bool()> point_file_open, QWidget* parent)
+FrmZone::FrmZone(const ZoneProposal& proposal, std::function<bool()> point_file_open,
+                 QWidget* parent)
     : QDialog(parent, ui::kFixedFrame), point_file_open_(std::move(point_file_open)) {
   setObjectName("FrmZone");
   setWindowTitle("UTM Zone");
@@ -87,10 +86,9 @@ void FrmZone::BuildControls() {
   // A caption that the desktop's font would run into its neighbour makes the
   // window's texts (not the heading) a little smaller.
   const int option_room = TwipsToPixels(1200) - 2;
-  ui::ShrinkFontToFit(
-      *this, ui::CaptionsFit({{Label2, TwipsToPixels(720 - 120) - 2},
-                                        {North, option_room},
-                                        {South, option_room}}));
+  ui::ShrinkFontToFit(*this, ui::CaptionsFit({{Label2, TwipsToPixels(720 - 120) - 2},
+                                              {North, option_room},
+                                              {South, option_room}}));
   Label2->adjustSize();
 
   QWidget::setTabOrder(TxtZone, North);
@@ -121,16 +119,15 @@ void FrmZone::MoveHemisphereTabStop() {
 
 void FrmZone::Choose() {
   auto& messages = ui::Messages();
-  const auto zone = ReadChosenZone(
-      TxtZone->text().toStdString(), South->isChecked() ? Hemisphere::South : Hemisphere::North,
-      messages);
+  const auto zone =
+      ReadChosenZone(TxtZone->text().toStdString(),
+                     South->isChecked() ? Hemisphere::South : Hemisphere::North, messages);
   if (!zone) {
     TxtZone->selectAll();
     TxtZone->setFocus();
     return;
   }
-  if (!MayChangeParameters(point_file_open_ && point_file_open_(), *zone,
-                                                messages)) {
+  if (!MayChangeParameters(point_file_open_ && point_file_open_(), *zone, messages)) {
     reject();
     return;
   }

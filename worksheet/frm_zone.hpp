@@ -34,8 +34,7 @@ class FrmZone : public QDialog {
 
  public:
   // `point_file_open` is asked at OK, when the answer counts.
-  FrmZone(const ZoneProposal& proposal,
-          std::function<bool()> point_file_open, QWidget* parent);
+  FrmZone(const ZoneProposal& proposal, std::function<bool()> point_file_open, QWidget* parent);
 
   QLabel* Label1;  // heading "UTM Zone"
   ui::RuleLine* Line1;
@@ -44,9 +43,9 @@ class FrmZone : public QDialog {
   QGroupBox* Frame1;  // "Hemisphere"
   QRadioButton* North;
   QRadioButton* South;
-  QLabel* Label3;          // where the proposal comes from
-  QPushButton* Command1;   // "OK"
-  QPushButton* Command2;   // "Cancel"
+  QLabel* Label3;         // where the proposal comes from
+  QPushButton* Command1;  // "OK"
+  QPushButton* Command2;  // "Cancel"
 
  private:
   void BuildControls();

@@ -50,8 +50,9 @@ std::string DegreesMinutesSeconds(double degrees) {
   const std::int64_t minutes = total / 600000 % 60;
   const double seconds = static_cast<double>(total % 600000) / 10000;
   return std::string(std::signbit(degrees) && total != 0 ? "-" : "") +
-         std::to_string(whole_degrees) + "\u00B0" + FormatPattern(static_cast<double>(minutes), "00") +
-         "'" + FormatPattern(seconds, "00.0000") + "\"";
+         std::to_string(whole_degrees) + "\u00B0" +
+         FormatPattern(static_cast<double>(minutes), "00") + "'" +
+         FormatPattern(seconds, "00.0000") + "\"";
 }
 
 PointDetails DetailsOfPoint(const WorksheetFields& fields, const ParameterSource& parameters) {

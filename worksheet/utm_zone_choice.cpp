@@ -28,7 +28,8 @@ std::string RuleText(ZoneRule rule) {
     case ZoneRule::Svalbard:
       return ", by the Svalbard exception: zones 31, 33, 35 and 37 cover 0\u00B0E to 42\u00B0E "
              "between 72\u00B0N and 84\u00B0N.";
-    case ZoneRule::Standard: break;
+    case ZoneRule::Standard:
+      break;
   }
   return ".";
 }
@@ -37,8 +38,8 @@ ZoneProposal FromCentralMeridian(const ParameterSource& parameters) {
   const UtmZone zone = UtmZoneOfCentralMeridian(parameters);
   return {std::to_string(zone.number), zone.hemisphere,
           "No point on the worksheet yet: zone " + std::to_string(zone.number) +
-              " holds the central meridian \"" +
-              parameters.SettingText(Setting::CentralMeridian) + "\"; North is assumed."};
+              " holds the central meridian \"" + parameters.SettingText(Setting::CentralMeridian) +
+              "\"; North is assumed."};
 }
 
 }  // namespace

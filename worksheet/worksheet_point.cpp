@@ -23,10 +23,10 @@ std::optional<double> DmsValue(const WorksheetFields& fields, WorksheetField deg
 
 std::optional<LatitudeLongitude> PointInView(const WorksheetFields& fields, GeographicView view) {
   if (view == GeographicView::Decimal) return DecimalDegreePoint(fields);
-  const auto latitude = DmsValue(fields, WorksheetField::LatDeg, WorksheetField::LatMin,
-                                 WorksheetField::LatSec);
-  const auto longitude = DmsValue(fields, WorksheetField::LonDeg, WorksheetField::LonMin,
-                                  WorksheetField::LonSec);
+  const auto latitude =
+      DmsValue(fields, WorksheetField::LatDeg, WorksheetField::LatMin, WorksheetField::LatSec);
+  const auto longitude =
+      DmsValue(fields, WorksheetField::LonDeg, WorksheetField::LonMin, WorksheetField::LonSec);
   if (!latitude || !longitude) return std::nullopt;
   return LatitudeLongitude{*latitude, *longitude};
 }
