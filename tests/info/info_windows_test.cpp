@@ -22,6 +22,8 @@ using quorvane::ui::TwipsSize;
 using quorvane::ui::TwipsToPixels;
 using quorvane::info::FrmHelp;
 using quorvane::info::FrmAbout;
+using quorvane::testing::CountTopLevel;
+using quorvane::testing::DeleteClosedWindows;
 
 namespace {
 
@@ -52,16 +54,6 @@ const QStringList kExpectedHelpLines = {
     "",
 };
 
-template <typename Window>
-int CountTopLevel() {
-  int count = 0;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (qobject_cast<Window*>(widget)) ++count;
-  return count;
-}
-
-// Lets windows closed with WA_DeleteOnClose go.
-void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The rows that `text` takes when wrapped at `width` pixels in `metrics`,
 // counted line by line with the font's own measures.

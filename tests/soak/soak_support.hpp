@@ -30,7 +30,7 @@ using testing::RecordingMessages;
 // Top-level widgets still alive once every deferred deletion has run: the
 // windows a cycle leaves behind, shown or hidden, menus included.
 inline qsizetype LiveTopLevelWindows() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  testing::DeleteClosedWindows();
   return QApplication::topLevelWidgets().size();
 }
 

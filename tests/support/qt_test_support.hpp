@@ -1,9 +1,10 @@
 #pragma once
 // What every Qt Test suite shares, whichever window it tests: typing into a
 // field as a user does, the recorded boxes' texts as QStrings, what a
-// window's controls show where, and destroying the windows a test function
-// leaves behind.
+// window's controls show where, counting the top-level windows of a kind,
+// and destroying the windows a test function leaves behind.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -63,13 +64,28 @@ inline QStringList Appearance(const QWidget& window) {
   return controls;
 }
 
+// Lets Qt finish every deletion already asked for: the windows closed with
+// WA_DeleteOnClose, and whatever asked to be deleted later.
+inline void DeleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// How many top-level widgets of the kind Window exist, shown or hidden.
+template <typename Window>
+int CountTopLevel() {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<Window*>(widget)) ++count;
+  return count;
+}
+
 // Destroys each of `windows` that exists (null for one that does not),
 // shown, hidden or minimized, and lets Qt finish every deletion already
 // asked for, so that the next test function starts as the program does.
 template <typename... Window>
 void DestroyWindows(Window*... windows) {
   (delete windows, ...);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  DeleteClosedWindows();
 }
 
 }  // namespace quorvane::testing

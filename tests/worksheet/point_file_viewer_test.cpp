@@ -69,12 +69,7 @@ QString RecordLine(const QString& comment) { return kRecordStart + comment; }
 
 using Texts = std::vector<std::string>;
 
-int CountViewers() {
-  int count = 0;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (qobject_cast<FrmPointFile*>(widget)) ++count;
-  return count;
-}
+int CountViewers() { return quorvane::testing::CountTopLevel<FrmPointFile>(); }
 
 // Runs `answer` with the modal dialog of type Dialog once it is open (the
 // dialog blocks in its own loop), checking every few milliseconds.
