@@ -97,8 +97,7 @@ class TestReadingCue : public QObject {
     auto& parameters = quorvane::parameters::ShowParameterWindow();
     QVERIFY(QTest::qWaitForWindowActive(&parameters));
     TypeInto(parameters.findChild<QLineEdit*>("TxtScale"), "0,9996");
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     const quorvane::testing::WorksheetControls c(*w);
     TypeInto(c.TxtLatDeg, "49");
     TypeInto(c.TxtLatMin, "30");

@@ -18,10 +18,12 @@
 
 #include "frm_parm.hpp"
 #include "frm_spheroids.hpp"
+#include "parameter_settings.hpp"
 #include "parameter_window.hpp"
 #include "parameter_window_testing.hpp"
 #include "twips.hpp"
 
+using quorvane::testing::SettingsBesideTheSpheroid;
 using quorvane::parameters::ExistingSpheroidsWindow;
 using quorvane::parameters::FrmParm;
 using quorvane::parameters::FrmSpheroids;
@@ -41,12 +43,6 @@ QStringList Row(const QTreeWidget* list, const QString& name) {
     if (item->text(0) == name) return {item->text(0), item->text(1), item->text(2)};
   }
   return {};
-}
-
-// What a choice must leave alone: the settings beside the axes and the unit.
-QStringList OtherSettings(const FrmParm& p) {
-  return {p.TxtScale->text(), p.TxtBP->text(), p.TxtNorth->text(), p.TxtEast->text(),
-          p.TxtCM->text(), p.Feet->isChecked() ? "Feet" : "Metres"};
 }
 
 QStringList DropDownList(const QComboBox* box) {
@@ -146,7 +142,7 @@ class TestSpheroidsWindow : public QObject {
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     parameters.TxtCM->setText("-123");
     parameters.Feet->setChecked(true);
-    const QStringList others = OtherSettings(parameters);
+    const QStringList others = SettingsBesideTheSpheroid(parameters);
     const QStringList drop_down = DropDownList(parameters.CmbSpher);
 
     FrmSpheroids& window = ShowActiveSpheroidsWindow();
@@ -172,7 +168,7 @@ class TestSpheroidsWindow : public QObject {
     QTRY_COMPARE(parameters.CmbSpher->currentText(), name);
     QCOMPARE(parameters.TxtSemiMaj->text(), a);
     QCOMPARE(parameters.TxtSemiMin->text(), b);
-    QCOMPARE(OtherSettings(parameters), others);
+    QCOMPARE(SettingsBesideTheSpheroid(parameters), others);
     QCOMPARE(DropDownList(parameters.CmbSpher), drop_down);
     QCOMPARE(parameters.CmbSpher->count(), 11);
     QCOMPARE(window.Label3->text(),

@@ -10,9 +10,11 @@
 #include <QWheelEvent>
 
 #include "frm_parm.hpp"
+#include "parameter_settings.hpp"
 #include "parameter_window.hpp"
 #include "parameter_window_testing.hpp"
 
+using quorvane::testing::SettingsBesideTheSpheroid;
 using quorvane::testing::DestroyWindows;
 using quorvane::testing::ShowActiveParameterWindow;
 using quorvane::testing::TypeInto;
@@ -31,13 +33,6 @@ QStringList ListOf(const QComboBox* box) {
   QStringList entries;
   for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
   return entries;
-}
-
-// The texts of every field other than the two axes, and the unit.
-QStringList OtherSettings(const FrmParm& window) {
-  return {window.TxtScale->text(), window.TxtBP->text(),   window.TxtNorth->text(),
-          window.TxtEast->text(),  window.TxtCM->text(),
-          window.Feet->isChecked() ? "Feet" : "Metres"};
 }
 
 // Picks entry `row` with the mouse in the drop-down list.
@@ -128,7 +123,7 @@ void TestSpheroidBox::choosingAnEntryWritesItsAxesOnly() {
   TypeInto(window.TxtScale, "0.9999");
   TypeInto(window.TxtCM, "-123");
   QTest::mouseClick(window.Feet, Qt::LeftButton);
-  const QStringList others = OtherSettings(window);
+  const QStringList others = SettingsBesideTheSpheroid(window);
 
   // Bring the box next to the entry first (for Up, from the last entry),
   // then type axes by hand, then make the one choice that counts.
@@ -154,7 +149,7 @@ void TestSpheroidBox::choosingAnEntryWritesItsAxesOnly() {
   QCOMPARE(window.SettingText(quorvane::Setting::SpheroidName), name.toStdString());
   QCOMPARE(window.TxtSemiMaj->text(), major);
   QCOMPARE(window.TxtSemiMin->text(), minor);
-  QCOMPARE(OtherSettings(window), others);
+  QCOMPARE(SettingsBesideTheSpheroid(window), others);
   QCOMPARE(ListOf(window.CmbSpher), kExpectedList);
 }
 
@@ -188,7 +183,7 @@ void TestSpheroidBox::typingANameRunsNothing() {
   QFETCH(QString, finish);
   FrmParm& window = ShowActiveParameterWindow();
   TypeInto(window.TxtSemiMaj, "6378000");
-  const QStringList others = OtherSettings(window);
+  const QStringList others = SettingsBesideTheSpheroid(window);
 
   TypeInto(window.CmbSpher, typed);
   QTest::keyClick(window.CmbSpher, finish == "Enter" ? Qt::Key_Return : Qt::Key_Tab);
@@ -197,7 +192,7 @@ void TestSpheroidBox::typingANameRunsNothing() {
   QCOMPARE(window.SettingText(quorvane::Setting::SpheroidName), typed.toStdString());
   QCOMPARE(window.TxtSemiMaj->text(), QString("6378000"));
   QCOMPARE(window.TxtSemiMin->text(), QString("6356583.8"));
-  QCOMPARE(OtherSettings(window), others);
+  QCOMPARE(SettingsBesideTheSpheroid(window), others);
   QCOMPARE(ListOf(window.CmbSpher), kExpectedList);
 }
 

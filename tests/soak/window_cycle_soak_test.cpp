@@ -80,8 +80,7 @@ class WindowCycleSoakTest : public QObject {
   // The worksheet takes the keys again: the offscreen platform does not hand
   // the activation back from a closed window, as a window manager does.
   void ActivateWorksheet() {
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
   }
 
   // "P&rojection Parameters", the first item of "&Options": Alt+O, Enter.

@@ -64,6 +64,14 @@ inline QStringList Appearance(const QWidget& window) {
   return controls;
 }
 
+// Gives `window` the keys again, as clicking it does, and waits until it
+// has them: the offscreen platform does not hand the activation back from a
+// closed window, as a window manager does. False when it never became active.
+[[nodiscard]] inline bool Activate(QWidget* window) {
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
 // Lets Qt finish every deletion already asked for: the windows closed with
 // WA_DeleteOnClose, and whatever asked to be deleted later.
 inline void DeleteClosedWindows() {

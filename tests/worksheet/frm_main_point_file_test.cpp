@@ -60,8 +60,7 @@ class FrmMainPointFileTest : public QObject {
     QTRY_VERIFY(!menu->isVisible());
     // The offscreen platform does not hand the activation back from a
     // closed menu, as a window manager does.
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
   }
   void OpenFile(const QString& path) {
     boxes.prompt_answers.push_back(path.toStdString());
@@ -181,8 +180,7 @@ class FrmMainPointFileTest : public QObject {
     QCOMPARE(Shown(boxes), QStringList{"Enter the filename"});
 
     quorvane::parameters::ShowParameterWindow().TxtSemiMaj->setText("");
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     quorvane::testing::TypeInto(c.TxtLatDeg, "50");
     QTest::keyClick(c.TxtLatDeg, Qt::Key_Return);
     QCOMPARE(c.TxtLatDD->text(), QString("50.0854166666667"));
@@ -253,8 +251,7 @@ class FrmMainPointFileTest : public QObject {
     // Feet, so that the new header is visibly a new one. The file's header
     // then records other parameters: replacing it is all that is offered.
     quorvane::parameters::ShowParameterWindow().Feet->click();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     boxes.choice_answers.push_back("&Replace");
     OpenFile(path);
     QCOMPARE(Shown(boxes).last(),
@@ -335,8 +332,7 @@ class FrmMainPointFileTest : public QObject {
   // name made the header 14 lines.
   void pastedLineBreaksStayWithinTheirLine() {
     quorvane::parameters::ShowParameterWindow().CmbSpher->setEditText("Clarke\n1866");
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     const QString path = dir.filePath("points.txt");
     OpenFile(path);
     TypeFenceCorner();

@@ -617,8 +617,7 @@ class FrmMainTest : public QObject {
   void hugeSettingIsTooLargeAndShortened() {
     FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
     parameters.TxtEast->setText(QString(400, '9'));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     TypeDms({"49", "30", "", "-117", "", ""});
     QTest::keyClick(c.TxtLatDeg, Qt::Key_Return);
     QCOMPARE(Shown(boxes),
@@ -845,8 +844,7 @@ class FrmMainTest : public QObject {
     QVERIFY(parameters->isVisible());
     parameters->TxtCM->setText("-120");
     parameters->showMinimized();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     QTest::keyClick(Focused(), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(quorvane::parameters::ExistingParameterWindow(), parameters);
     QVERIFY(!parameters->isMinimized());
@@ -866,8 +864,7 @@ class FrmMainTest : public QObject {
     c.MnuAbout->trigger();
     QVERIFY(quorvane::info::ExistingCreditsWindow() && quorvane::info::ExistingCreditsWindow()->isVisible());
     // Modeless: the worksheet still takes typing.
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     TypeInto(c.TxtLatDeg, "12");
     QCOMPARE(c.TxtLatDeg->text(), QString("12"));
   }
@@ -882,8 +879,7 @@ class FrmMainTest : public QObject {
 
   void editedParametersTakeEffectAtTheNextConversion() {
     quorvane::parameters::ShowParameterWindow().TxtCM->setText("177");
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     TypeDms({"-41", "15", "", "-178", "30", ""});
     QTest::keyClick(c.TxtLatMin, Qt::Key_Return);
     QCOMPARE(Shown(boxes), QStringList{kWarning});
@@ -907,8 +903,7 @@ class FrmMainTest : public QObject {
     TypeDms({"49", "30", "", "-115", "30", ""});
     QTest::keyClick(c.TxtLonMin, Qt::Key_Return);
     c.MnuHelpMe->trigger();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     if (how == "ctrl_q") {
       QTest::keyClick(Focused(), Qt::Key_Q, Qt::ControlModifier);
     } else if (how == "alt_f_x") {

@@ -78,9 +78,7 @@ class TestPointDetailsWindow : public QObject {
 
  private slots:
   void init() {
-    w = quorvane::testing::ShowWorksheet(boxes);
-    c = quorvane::testing::WorksheetControls(*w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::StartWorksheet(w, c, boxes));
   }
   void cleanup() { quorvane::testing::EndWorksheet(w); }
 
@@ -103,8 +101,7 @@ class TestPointDetailsWindow : public QObject {
     FrmDetails* details = OpenDetails();
     QVERIFY(details);
     // DMS fields and Enter, as the worksheet is mostly used.
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
     TypeInto(c.TxtLatDeg, "34");
     TypeInto(c.TxtLatMin, "3");
     TypeInto(c.TxtLatSec, "8.5");

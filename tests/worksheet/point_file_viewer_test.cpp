@@ -104,8 +104,7 @@ class PointFileViewerTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir;
 
   void ActivateWorksheet() {
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::Activate(w));
   }
   // An item of the File menu by keys: Alt+F, then the item's key.
   void ChooseFromFileMenu(Qt::Key key) {

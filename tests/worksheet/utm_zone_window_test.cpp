@@ -24,23 +24,18 @@
 #include "frm_parm.hpp"
 #include "frm_spheroids.hpp"
 #include "frm_zone.hpp"
+#include "parameter_settings.hpp"
 #include "parameter_window.hpp"
 #include "window_test_support.hpp"
 #include "worksheet_controls.hpp"
 
+using quorvane::testing::EverySetting;
 using quorvane::parameters::FrmParm;
 using quorvane::worksheet::FrmMain;
 using quorvane::testing::TypeInto;
 using quorvane::worksheet::FrmZone;
 
 namespace {
-
-// Every setting the window may write, the spheroid's too, and the unit.
-QStringList Settings(const FrmParm& p) {
-  return {p.CmbSpher->currentText(), p.TxtSemiMaj->text(), p.TxtSemiMin->text(),
-          p.TxtScale->text(),        p.TxtBP->text(),      p.TxtNorth->text(),
-          p.TxtEast->text(),         p.TxtCM->text(),      p.Feet->isChecked() ? "Feet" : "Metres"};
-}
 
 // Parameters of no UTM zone, on WGS 1984 axes, in feet.
 void SetOddParameters(FrmParm& p) {
@@ -83,10 +78,8 @@ class TestUtmZoneWindow : public QObject {
     return zone;
   }
   void TypeDms(const QStringList& latitude, const QStringList& longitude) {
-    QLineEdit* fields[] = {c.TxtLatDeg, c.TxtLatMin, c.TxtLatSec,
-                           c.TxtLonDeg, c.TxtLonMin, c.TxtLonSec};
-    for (int i = 0; i < 3; ++i) TypeInto(fields[i], latitude.value(i));
-    for (int i = 0; i < 3; ++i) TypeInto(fields[3 + i], longitude.value(i));
+    quorvane::testing::TypeDms(c, {latitude.value(0), latitude.value(1), latitude.value(2),
+                                   longitude.value(0), longitude.value(1), longitude.value(2)});
   }
   void ShowDdView() {
     // The view option by keys, as the user reaches it: its stop, then the arrow.
@@ -96,9 +89,7 @@ class TestUtmZoneWindow : public QObject {
 
  private slots:
   void init() {
-    w = quorvane::testing::ShowWorksheet(boxes);
-    c = quorvane::testing::WorksheetControls(*w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(quorvane::testing::StartWorksheet(w, c, boxes));
   }
   void cleanup() {
     if (QWidget* modal = QApplication::activeModalWidget()) delete modal;
@@ -204,8 +195,9 @@ class TestUtmZoneWindow : public QObject {
     QVERIFY(window->South->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(Settings(parameters), (QStringList{"WGS 1984", "6378137", "6356752.3142", "0.9996",
-                                                "0", "10000000", "500000", "15", "Metres"}));
+    QCOMPARE(EverySetting(parameters),
+             (QStringList{"WGS 1984", "6378137", "6356752.3142", "0.9996", "0", "10000000", "500000",
+                          "15", "Metres"}));
     QVERIFY(boxes.shown.empty());
   }
 
@@ -244,7 +236,7 @@ class TestUtmZoneWindow : public QObject {
     QFETCH(QString, message);
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     SetOddParameters(parameters);
-    const QStringList before = Settings(parameters);
+    const QStringList before = EverySetting(parameters);
     FrmZone* window = OpenZoneWindow();
     QVERIFY(window);
     QTest::keyClick(window->North, Qt::Key_Right);  // also a hemisphere chosen
@@ -255,10 +247,10 @@ class TestUtmZoneWindow : public QObject {
     QCOMPARE(QApplication::activeModalWidget(), window);
     QCOMPARE(QApplication::focusWidget(), window->TxtZone);
     QCOMPARE(window->TxtZone->selectedText(), typed);
-    QCOMPARE(Settings(parameters), before);
+    QCOMPARE(EverySetting(parameters), before);
     QTest::keyClick(window->TxtZone, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(Settings(parameters), before);
+    QCOMPARE(EverySetting(parameters), before);
   }
 
   void cancelAndEscapeChangeNothing_data() {
@@ -270,7 +262,7 @@ class TestUtmZoneWindow : public QObject {
     QFETCH(bool, escape);
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     SetOddParameters(parameters);
-    const QStringList before = Settings(parameters);
+    const QStringList before = EverySetting(parameters);
     FrmZone* window = OpenZoneWindow();
     QVERIFY(window);
     QTest::keyClicks(window->TxtZone, "33");
@@ -279,7 +271,7 @@ class TestUtmZoneWindow : public QObject {
     else
       QTest::mouseClick(window->Command2, Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(Settings(parameters), before);
+    QCOMPARE(EverySetting(parameters), before);
     QVERIFY(boxes.shown.empty());
   }
 
@@ -304,7 +296,7 @@ class TestUtmZoneWindow : public QObject {
     boxes.shown.clear();
 
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
-    const QStringList before = Settings(parameters);
+    const QStringList before = EverySetting(parameters);
     for (bool answer : answers) boxes.yes_answers.push_back(answer);
     FrmZone* window = OpenZoneWindow();
     QVERIFY(window);
@@ -321,7 +313,7 @@ class TestUtmZoneWindow : public QObject {
     if (changed)
       QCOMPARE(parameters.TxtCM->text(), QString("-111"));
     else
-      QCOMPARE(Settings(parameters), before);
+      QCOMPARE(EverySetting(parameters), before);
     // The file's header is as it was written; the file stays open.
     file.seek(0);
     QCOMPARE(file.readAll(), header);
