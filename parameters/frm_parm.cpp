@@ -18,6 +18,7 @@
 #include "grid_to_geographic.hpp"
 #include "heading_font.hpp"
 #include "named_control.hpp"
+#include "option_pair.hpp"
 #include "parameters_icon.hpp"
 #include "reading_cue.hpp"
 #include "qt_text.hpp"
@@ -151,8 +152,7 @@ void FrmParm::BuildUnits() {
   Metres->setChecked(true);
   Feet = Named<QRadioButton>("Feet", "Feet", Units);
   Feet->setGeometry(TwipsRect(120, 480, 852, 252));
-  MoveUnitTabStop();
-  connect(Metres, &QRadioButton::toggled, this, &FrmParm::MoveUnitTabStop);
+  ui::KeepOneTabStop(*Metres, *Feet);
 }
 
 void FrmParm::BuildSaveButton() {
@@ -223,15 +223,6 @@ void FrmParm::SetTabOrder() {
   QWidget::setTabOrder(Metres, Feet);
   QWidget::setTabOrder(Feet, Command1);
   CmbSpher->setFocus();
-}
-
-void FrmParm::MoveUnitTabStop() {
-  // The two unit options are one stop of the tab order, at the selected one,
-  // as desktop users expect of a group of options; the arrow keys move
-  // between them and select as they go. (Left alone, Qt would keep the stop
-  // at whichever option last had the focus.)
-  for (QRadioButton* option : {Metres, Feet})
-    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void FrmParm::SelectSpheroid() {

@@ -91,7 +91,6 @@ class FrmParm : public QWidget, public ParameterSource {
   void NameControlsForScreenReaders();
   void SetTabOrder();
 
-  void MoveUnitTabStop();
   void SelectSpheroid();
   void Save();
 

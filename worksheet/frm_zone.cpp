@@ -13,6 +13,7 @@
 #include "heading_font.hpp"
 #include "message_boxes.hpp"
 #include "named_control.hpp"
+#include "option_pair.hpp"
 #include "parameter_window.hpp"
 #include "qt_text.hpp"
 #include "rule_line.hpp"
@@ -45,7 +46,6 @@ FrmZone::FrmZone(const ZoneProposal& proposal, std::function<bool()> point_file_
 
   TxtZone->setText(ui::ToQString(proposal.zone_text));
   (proposal.hemisphere == Hemisphere::North ? North : South)->setChecked(true);
-  MoveHemisphereTabStop();
   Label3->setText(ui::ToQString(proposal.note));
   TxtZone->selectAll();
   TxtZone->setFocus();
@@ -68,7 +68,8 @@ void FrmZone::BuildControls() {
   North->setGeometry(TwipsRect(120, 240, 972, 252));
   South = Named<QRadioButton>("South", "&South", Frame1);
   South->setGeometry(TwipsRect(1320, 240, 972, 252));
-  connect(North, &QRadioButton::toggled, this, &FrmZone::MoveHemisphereTabStop);
+  // One stop of the tab order for the pair, as the parameters window's units.
+  ui::KeepOneTabStop(*North, *South);
 
   Label3 = Named<QLabel>("Label3", this);
   Label3->setGeometry(TwipsRect(120, 1140, 4080, 1260));
@@ -108,13 +109,6 @@ void FrmZone::NameControlsForScreenReaders() {
       "Writes the zone's central meridian, scale factor, false easting and northing, base "
       "parallel and Metres into the projection parameters");
   Command2->setAccessibleDescription("Closes this window and changes nothing");
-}
-
-void FrmZone::MoveHemisphereTabStop() {
-  // One stop of the tab order for the pair, at the selected option; the
-  // arrow keys move between them, as in the parameters window's units.
-  for (QRadioButton* option : {North, South})
-    option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void FrmZone::Choose() {

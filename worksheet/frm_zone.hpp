@@ -50,7 +50,6 @@ class FrmZone : public QDialog {
  private:
   void BuildControls();
   void NameControlsForScreenReaders();
-  void MoveHemisphereTabStop();
   void Choose();
 
   std::function<bool()> point_file_open_;

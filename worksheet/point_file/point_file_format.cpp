@@ -34,6 +34,20 @@ std::string Patterned(const std::string& text, std::string_view pattern) {
   return value ? FormatPattern(*value, pattern) : OneLine(text);
 }
 
+// One angle as the record writes it: degrees with at least the digits of
+// `degree_pattern`, the degree sign, minutes to two digits, "'", seconds to
+// the hundredth, and the seconds' mark.
+std::string DmsText(const std::string& degrees, const std::string& minutes,
+                    const std::string& seconds, std::string_view degree_pattern) {
+  std::string text = Patterned(degrees, degree_pattern);
+  text += kDegreeSign;
+  text += Patterned(minutes, "00");
+  text += "'";
+  text += Patterned(seconds, "00.00");
+  text += "\"";
+  return text;
+}
+
 }  // namespace
 
 std::array<std::string, kPointFileHeaderLineCount> PointFileHeaderLines(
@@ -59,18 +73,10 @@ std::array<std::string, kPointFileHeaderLineCount> PointFileHeaderLines(
 
 std::string PointRecordLine(const PointRecordTexts& t) {
   std::string line;
-  line += Patterned(t.lat_deg, "00");
-  line += kDegreeSign;
-  line += Patterned(t.lat_min, "00");
-  line += "'";
-  line += Patterned(t.lat_sec, "00.00");
-  line += "\" ";
-  line += Patterned(t.lon_deg, "000");
-  line += kDegreeSign;
-  line += Patterned(t.lon_min, "00");
-  line += "'";
-  line += Patterned(t.lon_sec, "00.00");
-  line += "\" ";
+  line += DmsText(t.lat_deg, t.lat_min, t.lat_sec, "00");
+  line += " ";
+  line += DmsText(t.lon_deg, t.lon_min, t.lon_sec, "000");
+  line += " ";
   // Both decimal degrees take two integer digits here, and nothing but a
   // degree sign separates them from each other and from X.
   line += Patterned(t.lat_dd, "00.000000");
