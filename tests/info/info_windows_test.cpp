@@ -22,8 +22,6 @@ using quorvane::ui::TwipsSize;
 using quorvane::ui::TwipsToPixels;
 using quorvane::info::FrmHelp;
 using quorvane::info::FrmAbout;
-using quorvane::testing::CountTopLevel;
-using quorvane::testing::DeleteClosedWindows;
 
 namespace {
 
@@ -108,7 +106,7 @@ void InfoWindowsTest::helpWindowExistsOnceAndComesToTheFront() {
   FrmHelp* second = &quorvane::info::ShowHelpWindow();
   QCOMPARE(first, second);
   QCOMPARE(quorvane::info::ExistingHelpWindow(), first);
-  QCOMPARE(CountTopLevel<FrmHelp>(), 1);
+  QCOMPARE(quorvane::testing::CountTopLevel<FrmHelp>(), 1);
   QVERIFY(first->isVisible());
   QVERIFY(QTest::qWaitForWindowActive(first));
   QCOMPARE(QApplication::activeWindow(), first);
@@ -229,7 +227,7 @@ void InfoWindowsTest::creditsWindowExistsOnceAndComesToTheFront() {
   FrmAbout* first = &quorvane::info::ShowCreditsWindow();
   FrmAbout* second = &quorvane::info::ShowCreditsWindow();
   QCOMPARE(first, second);
-  QCOMPARE(CountTopLevel<FrmAbout>(), 1);
+  QCOMPARE(quorvane::testing::CountTopLevel<FrmAbout>(), 1);
   QVERIFY(QTest::qWaitForWindowActive(first));
   QCOMPARE(QApplication::activeWindow(), first);
 }
@@ -275,30 +273,30 @@ void InfoWindowsTest::closeButtonClosesAndTheNextCommandCreatesItAnew() {
   QPointer<FrmAbout> first = &quorvane::info::ShowCreditsWindow();
   QVERIFY(QTest::qWaitForWindowActive(first));
   QTest::mouseClick(first->Close, Qt::LeftButton);
-  DeleteClosedWindows();
+  quorvane::testing::DeleteClosedWindows();
   QVERIFY(first.isNull());
   QCOMPARE(quorvane::info::ExistingCreditsWindow(), nullptr);
-  QCOMPARE(CountTopLevel<FrmAbout>(), 0);
+  QCOMPARE(quorvane::testing::CountTopLevel<FrmAbout>(), 0);
 
   FrmAbout& again = quorvane::info::ShowCreditsWindow();
   QVERIFY(again.isVisible());
   QCOMPARE(again.Label2->text(), QString("Programmed : February 1996"));
   QCOMPARE(again.Label3->text(), QString("Version : 1.0"));
-  QCOMPARE(CountTopLevel<FrmAbout>(), 1);
+  QCOMPARE(quorvane::testing::CountTopLevel<FrmAbout>(), 1);
 
   // The button also answers the keyboard once it has the focus.
   QVERIFY(QTest::qWaitForWindowActive(&again));
   again.Close->setFocus();
   QPointer<FrmAbout> guard = &again;
   QTest::keyClick(again.Close, Qt::Key_Space);
-  DeleteClosedWindows();
+  quorvane::testing::DeleteClosedWindows();
   QVERIFY(guard.isNull());
 }
 
 void InfoWindowsTest::frameCloseDestroysTheHelpWindow() {
   QPointer<FrmHelp> help = &quorvane::info::ShowHelpWindow();
   QVERIFY(help->close());
-  DeleteClosedWindows();
+  quorvane::testing::DeleteClosedWindows();
   QVERIFY(help.isNull());
   QCOMPARE(quorvane::info::ExistingHelpWindow(), nullptr);
   FrmHelp& again = quorvane::info::ShowHelpWindow();
@@ -334,7 +332,7 @@ void InfoWindowsTest::bothWindowsAreModelessAndIndependent() {
   QVERIFY(QTest::qWaitForWindowActive(&help));
   QVERIFY(credits.isVisible());
   credits.close();
-  DeleteClosedWindows();
+  quorvane::testing::DeleteClosedWindows();
   QCOMPARE(quorvane::info::ExistingHelpWindow(), &help);
 }
 

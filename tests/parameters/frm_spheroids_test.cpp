@@ -23,7 +23,6 @@
 #include "parameter_window_testing.hpp"
 #include "twips.hpp"
 
-using quorvane::testing::SettingsBesideTheSpheroid;
 using quorvane::parameters::ExistingSpheroidsWindow;
 using quorvane::parameters::FrmParm;
 using quorvane::parameters::FrmSpheroids;
@@ -142,7 +141,7 @@ class TestSpheroidsWindow : public QObject {
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     parameters.TxtCM->setText("-123");
     parameters.Feet->setChecked(true);
-    const QStringList others = SettingsBesideTheSpheroid(parameters);
+    const QStringList others = quorvane::testing::SettingsBesideTheSpheroid(parameters);
     const QStringList drop_down = DropDownList(parameters.CmbSpher);
 
     FrmSpheroids& window = ShowActiveSpheroidsWindow();
@@ -168,7 +167,7 @@ class TestSpheroidsWindow : public QObject {
     QTRY_COMPARE(parameters.CmbSpher->currentText(), name);
     QCOMPARE(parameters.TxtSemiMaj->text(), a);
     QCOMPARE(parameters.TxtSemiMin->text(), b);
-    QCOMPARE(SettingsBesideTheSpheroid(parameters), others);
+    QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(parameters), others);
     QCOMPARE(DropDownList(parameters.CmbSpher), drop_down);
     QCOMPARE(parameters.CmbSpher->count(), 11);
     QCOMPARE(window.Label3->text(),

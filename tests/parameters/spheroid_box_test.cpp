@@ -14,7 +14,6 @@
 #include "parameter_window.hpp"
 #include "parameter_window_testing.hpp"
 
-using quorvane::testing::SettingsBesideTheSpheroid;
 using quorvane::testing::DestroyWindows;
 using quorvane::testing::ShowActiveParameterWindow;
 using quorvane::testing::TypeInto;
@@ -123,7 +122,7 @@ void TestSpheroidBox::choosingAnEntryWritesItsAxesOnly() {
   TypeInto(window.TxtScale, "0.9999");
   TypeInto(window.TxtCM, "-123");
   QTest::mouseClick(window.Feet, Qt::LeftButton);
-  const QStringList others = SettingsBesideTheSpheroid(window);
+  const QStringList others = quorvane::testing::SettingsBesideTheSpheroid(window);
 
   // Bring the box next to the entry first (for Up, from the last entry),
   // then type axes by hand, then make the one choice that counts.
@@ -149,7 +148,7 @@ void TestSpheroidBox::choosingAnEntryWritesItsAxesOnly() {
   QCOMPARE(window.SettingText(quorvane::Setting::SpheroidName), name.toStdString());
   QCOMPARE(window.TxtSemiMaj->text(), major);
   QCOMPARE(window.TxtSemiMin->text(), minor);
-  QCOMPARE(SettingsBesideTheSpheroid(window), others);
+  QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(window), others);
   QCOMPARE(ListOf(window.CmbSpher), kExpectedList);
 }
 
@@ -183,7 +182,7 @@ void TestSpheroidBox::typingANameRunsNothing() {
   QFETCH(QString, finish);
   FrmParm& window = ShowActiveParameterWindow();
   TypeInto(window.TxtSemiMaj, "6378000");
-  const QStringList others = SettingsBesideTheSpheroid(window);
+  const QStringList others = quorvane::testing::SettingsBesideTheSpheroid(window);
 
   TypeInto(window.CmbSpher, typed);
   QTest::keyClick(window.CmbSpher, finish == "Enter" ? Qt::Key_Return : Qt::Key_Tab);
@@ -192,7 +191,7 @@ void TestSpheroidBox::typingANameRunsNothing() {
   QCOMPARE(window.SettingText(quorvane::Setting::SpheroidName), typed.toStdString());
   QCOMPARE(window.TxtSemiMaj->text(), QString("6378000"));
   QCOMPARE(window.TxtSemiMin->text(), QString("6356583.8"));
-  QCOMPARE(SettingsBesideTheSpheroid(window), others);
+  QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(window), others);
   QCOMPARE(ListOf(window.CmbSpher), kExpectedList);
 }
 

@@ -24,7 +24,6 @@ using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
 using quorvane::info::FrmAbout;
 using quorvane::worksheet::FrmMain;
-using quorvane::testing::FileBytes;
 
 namespace {
 
@@ -185,7 +184,7 @@ class WindowCycleSoakTest : public QObject {
                (QString("cycle %1: not closed").arg(cycle)));
       SOAK_VERIFY(boxes.shown == (std::vector<std::string>{"Enter the filename", "Confirm close File"}),
                (QString("cycle %1: boxes: %2").arg(cycle).arg(quorvane::testing::Joined(boxes))));
-      const QByteArray written = FileBytes(path);
+      const QByteArray written = quorvane::testing::FileBytes(path);
       SOAK_VERIFY(written == expected,
                (QString("cycle %1: the file holds\n%2\nexpected\n%3")
                               .arg(cycle)

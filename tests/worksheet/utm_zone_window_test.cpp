@@ -29,7 +29,6 @@
 #include "window_test_support.hpp"
 #include "worksheet_controls.hpp"
 
-using quorvane::testing::EverySetting;
 using quorvane::parameters::FrmParm;
 using quorvane::worksheet::FrmMain;
 using quorvane::testing::TypeInto;
@@ -195,7 +194,7 @@ class TestUtmZoneWindow : public QObject {
     QVERIFY(window->South->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(EverySetting(parameters),
+    QCOMPARE(quorvane::testing::EverySetting(parameters),
              (QStringList{"WGS 1984", "6378137", "6356752.3142", "0.9996", "0", "10000000", "500000",
                           "15", "Metres"}));
     QVERIFY(boxes.shown.empty());
@@ -236,7 +235,7 @@ class TestUtmZoneWindow : public QObject {
     QFETCH(QString, message);
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     SetOddParameters(parameters);
-    const QStringList before = EverySetting(parameters);
+    const QStringList before = quorvane::testing::EverySetting(parameters);
     FrmZone* window = OpenZoneWindow();
     QVERIFY(window);
     QTest::keyClick(window->North, Qt::Key_Right);  // also a hemisphere chosen
@@ -247,10 +246,10 @@ class TestUtmZoneWindow : public QObject {
     QCOMPARE(QApplication::activeModalWidget(), window);
     QCOMPARE(QApplication::focusWidget(), window->TxtZone);
     QCOMPARE(window->TxtZone->selectedText(), typed);
-    QCOMPARE(EverySetting(parameters), before);
+    QCOMPARE(quorvane::testing::EverySetting(parameters), before);
     QTest::keyClick(window->TxtZone, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(EverySetting(parameters), before);
+    QCOMPARE(quorvane::testing::EverySetting(parameters), before);
   }
 
   void cancelAndEscapeChangeNothing_data() {
@@ -262,7 +261,7 @@ class TestUtmZoneWindow : public QObject {
     QFETCH(bool, escape);
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     SetOddParameters(parameters);
-    const QStringList before = EverySetting(parameters);
+    const QStringList before = quorvane::testing::EverySetting(parameters);
     FrmZone* window = OpenZoneWindow();
     QVERIFY(window);
     QTest::keyClicks(window->TxtZone, "33");
@@ -271,7 +270,7 @@ class TestUtmZoneWindow : public QObject {
     else
       QTest::mouseClick(window->Command2, Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(EverySetting(parameters), before);
+    QCOMPARE(quorvane::testing::EverySetting(parameters), before);
     QVERIFY(boxes.shown.empty());
   }
 
@@ -296,7 +295,7 @@ class TestUtmZoneWindow : public QObject {
     boxes.shown.clear();
 
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
-    const QStringList before = EverySetting(parameters);
+    const QStringList before = quorvane::testing::EverySetting(parameters);
     for (bool answer : answers) boxes.yes_answers.push_back(answer);
     FrmZone* window = OpenZoneWindow();
     QVERIFY(window);
@@ -313,7 +312,7 @@ class TestUtmZoneWindow : public QObject {
     if (changed)
       QCOMPARE(parameters.TxtCM->text(), QString("-111"));
     else
-      QCOMPARE(EverySetting(parameters), before);
+      QCOMPARE(quorvane::testing::EverySetting(parameters), before);
     // The file's header is as it was written; the file stays open.
     file.seek(0);
     QCOMPARE(file.readAll(), header);
