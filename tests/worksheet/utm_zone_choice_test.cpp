@@ -109,7 +109,9 @@ TEST(UtmZoneProposal, FromThePointInTheViewShown) {
         ProposeUtmZone(quorvane::worksheet::PointInView(worksheet, row.view), parameters);
     EXPECT_EQ(proposal.zone_text, row.zone);
     EXPECT_EQ(proposal.hemisphere, row.hemisphere);
-    if (row.note) EXPECT_EQ(proposal.note, row.note);
+    if (row.note) {
+      EXPECT_EQ(proposal.note, row.note);
+    }
     // Proposing reads the worksheet and changes none of its fields.
     EXPECT_TRUE(worksheet.events.empty());
   }
