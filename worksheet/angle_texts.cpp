@@ -33,16 +33,24 @@ double DmsToDecimal(double degrees, double minutes, double seconds) {
   return s * ((std::fabs(degrees) + minutes / 60) + seconds / 3600);
 }
 
-bool DmsFieldsToDecimal(AxisFields& fields, bool patterned) {
-  const double degrees = ReadLenient(fields.Text(Part::Degrees));
-  const double minutes = ReadLenient(fields.Text(Part::Minutes));
-  const double seconds = ReadLenient(fields.Text(Part::Seconds));
-  const double value = DmsToDecimal(degrees, minutes, seconds);
+std::optional<double> DmsTextsToDecimal(const std::string& degrees, const std::string& minutes,
+                                        const std::string& seconds) {
+  const double value =
+      DmsToDecimal(ReadLenient(degrees), ReadLenient(minutes), ReadLenient(seconds));
   // A literal beyond a double's range reads as an infinity; no field may
   // ever show "inf" or "nan".
-  if (!std::isfinite(value)) return false;
-  fields.SetText(Part::Decimal, patterned ? FormatPattern(value, PatternFor(fields.WhichAxis()))
-                                          : FormatGeneral(value));
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+bool DmsFieldsToDecimal(AxisFields& fields, bool patterned) {
+  const std::string degrees = fields.Text(Part::Degrees);
+  const std::string minutes = fields.Text(Part::Minutes);
+  const std::string seconds = fields.Text(Part::Seconds);
+  const std::optional<double> value = DmsTextsToDecimal(degrees, minutes, seconds);
+  if (!value) return false;
+  fields.SetText(Part::Decimal, patterned ? FormatPattern(*value, PatternFor(fields.WhichAxis()))
+                                          : FormatGeneral(*value));
   return true;
 }
 

@@ -9,6 +9,7 @@
 // magnitudes. A degrees value of zero carries its sign through its text: the
 // degrees text "-0" means "0 degrees and some minutes, south or west".
 
+#include <optional>
 #include <string>
 
 namespace quorvane::worksheet {
@@ -36,6 +37,12 @@ class AxisFields {
 // +0 takes the sign +1 and -0 the sign -1 (so -0, 30, 0 is -0.5): zero never
 // divides by itself. No range is checked.
 double DmsToDecimal(double degrees, double minutes, double seconds);
+
+// DmsToDecimal of a degrees, a minutes and a seconds text, each read
+// leniently (see DmsFieldsToDecimal); nothing when the value is not finite
+// (a text with more digits than a double can hold).
+std::optional<double> DmsTextsToDecimal(const std::string& degrees, const std::string& minutes,
+                                        const std::string& seconds);
 
 // Reads the axis's degrees, minutes and seconds texts, in that order, each
 // with the lenient reading (an empty or non-numeric text counts as 0,

@@ -1,7 +1,5 @@
 #include "worksheet_point.hpp"
 
-#include <cmath>
-
 #include "angle_texts.hpp"
 #include "number_text.hpp"
 
@@ -13,10 +11,7 @@ std::optional<double> DmsValue(const WorksheetFields& fields, WorksheetField deg
                                WorksheetField minutes, WorksheetField seconds) {
   const std::string degrees_text = fields.Text(degrees);
   if (degrees_text.empty()) return std::nullopt;
-  const double value = DmsToDecimal(ReadLenient(degrees_text), ReadLenient(fields.Text(minutes)),
-                                    ReadLenient(fields.Text(seconds)));
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+  return DmsTextsToDecimal(degrees_text, fields.Text(minutes), fields.Text(seconds));
 }
 
 }  // namespace
