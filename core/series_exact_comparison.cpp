@@ -18,7 +18,13 @@ std::optional<SeriesExactComparison> CompareSeriesWithExact(const ParameterSourc
                                                             std::string& problem) {
   const std::optional<ForwardSettings> settings = ReadForwardSettings(parameters, problem);
   if (!settings) return std::nullopt;
-  const SeriesGridPoint series = SeriesGrid(*settings, latitude, longitude);
+  return CompareSeriesWithExact(*settings, latitude, longitude, problem);
+}
+
+std::optional<SeriesExactComparison> CompareSeriesWithExact(const ForwardSettings& settings,
+                                                            double latitude, double longitude,
+                                                            std::string& problem) {
+  const SeriesGridPoint series = SeriesGrid(settings, latitude, longitude);
   if (!std::isfinite(series.x) || !std::isfinite(series.y)) {
     problem = NoFiniteResultMessage();
     return std::nullopt;
@@ -27,15 +33,15 @@ std::optional<SeriesExactComparison> CompareSeriesWithExact(const ParameterSourc
   SeriesExactComparison out;
   out.series_x = series.x;
   out.series_y = series.y;
-  const ExactGridPoint exact = ExactGridFor(*settings).Forward(latitude, longitude);
+  const ExactGridPoint exact = ExactGridFor(settings).Forward(latitude, longitude);
   out.exact.status = exact.status;
   if (!exact.ok()) return out;
 
   // The exact offset takes the same way to the chosen unit as the series'.
-  const double x = settings->feet ? MetresToFeet(exact.x) : exact.x;
-  const double y = settings->feet ? MetresToFeet(exact.y) : exact.y;
-  out.exact.x = x + settings->false_easting;
-  out.exact.y = y + settings->false_northing;
+  const double x = settings.feet ? MetresToFeet(exact.x) : exact.x;
+  const double y = settings.feet ? MetresToFeet(exact.y) : exact.y;
+  out.exact.x = x + settings.false_easting;
+  out.exact.y = y + settings.false_northing;
   out.exact.convergence = exact.convergence;
   out.exact.scale = exact.scale;
   out.difference_x_mm = (series.metres.x - exact.x) * 1000;

@@ -46,6 +46,13 @@ std::optional<SeriesExactComparison> CompareSeriesWithExact(const ParameterSourc
                                                             double latitude, double longitude,
                                                             std::string& problem);
 
+// The same from settings already read (ReadForwardSettings), for a caller
+// that needs them besides; `problem` is set only when the series gives no
+// finite result.
+std::optional<SeriesExactComparison> CompareSeriesWithExact(const ForwardSettings& settings,
+                                                            double latitude, double longitude,
+                                                            std::string& problem);
+
 // One sentence for each way the exact projection can refuse, e.g. "The
 // latitude lies beyond 90 degrees." (empty for kOk).
 std::string_view ExactTmStatusText(ExactTmStatus status);

@@ -68,7 +68,7 @@ PointDetails DetailsOfPoint(const WorksheetFields& fields, const ParameterSource
   const std::optional<ForwardSettings> settings = ReadForwardSettings(parameters, details.status);
   if (!settings) return details;
   const std::optional<SeriesExactComparison> comparison =
-      CompareSeriesWithExact(parameters, point->latitude, point->longitude, details.status);
+      CompareSeriesWithExact(*settings, point->latitude, point->longitude, details.status);
   if (!comparison) return details;
   const ExactGridPoint& e = comparison->exact;
   if (!e.ok()) {
