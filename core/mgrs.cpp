@@ -9,7 +9,6 @@ namespace quorvane {
 namespace {
 
 constexpr double kSquare = 100000;                 // a 100 km square, metres
-constexpr double kSouthFalseNorthing = 10000000;  // also the equator's southern northing
 constexpr std::string_view kBandLetters = "CDEFGHJKLMNPQRSTUVWX";
 // Column letters of the zones 1, 2, 3 (and 4, 5, 6, ...), eastings 100 km to 900 km.
 constexpr std::string_view kColumnLetters[3] = {"ABCDEFGH", "JKLMNPQR", "STUVWXYZ"};
@@ -70,7 +69,7 @@ std::optional<MgrsReference> MgrsFromUtm(const UtmZone& zone, double easting, do
   if (zone.number < kFirstUtmZone || zone.number > kLastUtmZone) return std::nullopt;
   if (!std::isfinite(easting) || !std::isfinite(northing) || !std::isfinite(latitude))
     return std::nullopt;
-  if (latitude < -80 || latitude > 84) return std::nullopt;
+  if (!WithinUtmLatitudes(latitude)) return std::nullopt;
 
   const std::optional<double> x = WithinRange(easting, kEastings);
   std::optional<double> y = WithinRange(
@@ -84,13 +83,13 @@ std::optional<MgrsReference> MgrsFromUtm(const UtmZone& zone, double easting, do
   Hemisphere hemisphere = zone.hemisphere;
   if (hemisphere == Hemisphere::North && *y < 0) {
     hemisphere = Hemisphere::South;
-    *y += kSouthFalseNorthing;
-  } else if (hemisphere == Hemisphere::South && *y >= kSouthFalseNorthing) {
-    if (*y == kSouthFalseNorthing) {
+    *y += kUtmSouthFalseNorthing;
+  } else if (hemisphere == Hemisphere::South && *y >= kUtmSouthFalseNorthing) {
+    if (*y == kUtmSouthFalseNorthing) {
       *y = std::nextafter(*y, 0.0);
     } else {
       hemisphere = Hemisphere::North;
-      *y -= kSouthFalseNorthing;
+      *y -= kUtmSouthFalseNorthing;
     }
   }
 

@@ -11,7 +11,6 @@ constexpr double kSouthmostUtmLatitude = -80;
 constexpr double kNorthmostUtmLatitude = 84;
 constexpr double kUtmScaleFactor = 0.9996;
 constexpr double kUtmFalseEasting = 500000;
-constexpr double kSouthFalseNorthing = 10000000;
 
 // The 6-degree zone of a longitude in [-180, 180]. The longitude is floored
 // to whole degrees first: every zone edge is a whole degree, and whole
@@ -25,6 +24,10 @@ int StandardZone(double longitude) {
 
 }  // namespace
 
+bool WithinUtmLatitudes(double latitude) {
+  return latitude >= kSouthmostUtmLatitude && latitude <= kNorthmostUtmLatitude;
+}
+
 std::optional<ZoneOfPoint> UtmZoneOfPoint(double latitude, double longitude) {
   if (!std::isfinite(latitude) || !std::isfinite(longitude)) return std::nullopt;
   if (longitude < -180 || longitude > 180)
@@ -33,7 +36,7 @@ std::optional<ZoneOfPoint> UtmZoneOfPoint(double latitude, double longitude) {
   ZoneOfPoint result;
   result.zone.hemisphere = latitude >= 0 ? Hemisphere::North : Hemisphere::South;
   result.zone.number = StandardZone(longitude);
-  result.within_utm = latitude >= kSouthmostUtmLatitude && latitude <= kNorthmostUtmLatitude;
+  result.within_utm = WithinUtmLatitudes(latitude);
   if (!result.within_utm) return result;
 
   int zone = result.zone.number;
@@ -95,7 +98,7 @@ std::optional<UtmZone> UtmZoneOfParameters(const ParameterSource& parameters) {
   UtmZone zone;
   if (*false_northing == 0)
     zone.hemisphere = Hemisphere::North;
-  else if (*false_northing == kSouthFalseNorthing)
+  else if (*false_northing == kUtmSouthFalseNorthing)
     zone.hemisphere = Hemisphere::South;
   else
     return std::nullopt;

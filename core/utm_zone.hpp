@@ -34,6 +34,12 @@ struct UtmZone {
 
 inline constexpr int kFirstUtmZone = 1;
 inline constexpr int kLastUtmZone = 60;
+// The false northing of the South, in metres: the equator's southern northing.
+inline constexpr double kUtmSouthFalseNorthing = 10000000;
+
+// Whether a latitude (degrees) lies where UTM reaches, from 80 S to 84 N,
+// both included; north and south of that the polar grids take over.
+bool WithinUtmLatitudes(double latitude_degrees);
 
 // Why a point has the zone it has. An exception is named only where it gives
 // another zone than the standard one: 4 E at 60 N (zone 32, standard 31) is
