@@ -6,12 +6,19 @@
 #include "units.hpp"
 
 namespace quorvane {
+namespace {
 
+// The exact transverse Mercator of the settings' spheroid, scale factor,
+// central meridian and base parallel, with no false origin: its x and y are
+// the metres the series' offset is compared with; the feet and false origin
+// are applied afterwards.
 ExactTransverseMercator ExactGridFor(const ForwardSettings& settings) {
   return ExactTransverseMercator({settings.semi_major_axis, settings.semi_minor_axis,
                                   settings.scale_factor, settings.central_meridian,
                                   settings.base_parallel, 0, 0});
 }
+
+}  // namespace
 
 std::optional<SeriesExactComparison> CompareSeriesWithExact(const ParameterSource& parameters,
                                                             double latitude, double longitude,

@@ -13,12 +13,6 @@
 
 namespace quorvane {
 
-// The exact transverse Mercator of the parameters' spheroid, scale factor,
-// central meridian and base parallel, with no false origin: its x and y are
-// the metres the series' offset is compared with. The settings' feet and
-// false origin are applied by the caller (as CompareSeriesWithExact does).
-ExactTransverseMercator ExactGridFor(const ForwardSettings& settings);
-
 struct SeriesExactComparison {
   // The series' X and Y, unrounded, in the chosen unit with the false origin
   // added: what the geographic-to-grid conversion would write before its
