@@ -108,25 +108,6 @@ QFont LargestFittingFont(const QFont& base, const FontFits& fits) {
 
 }  // namespace
 
-QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
-  const QFont base = area.font();
-  // Each window has a fixed design, so the same area of the same window,
-  // starting from the same font at the same size, always ends with the same
-  // font: the answer is kept for the rest of the run, for the next time the
-  // window is opened.
-  const FitKey key = KeyOf(area);
-  const auto known = FoundBefore().find(key);
-  QFont found = base;
-  if (known == FoundBefore().end()) {
-    found = LargestFittingFont(base, fits);
-    FoundBefore().emplace(key, found == base ? 0.0 : found.pointSizeF());
-  } else if (known->second > 0) {
-    found.setPointSizeF(known->second);
-  }
-  if (found != base) area.setFont(found);
-  return found;
-}
-
 bool SetFontFoundBefore(QWidget& area) {
   const auto known = FoundBefore().find(KeyOf(area));
   if (known == FoundBefore().end()) return false;
@@ -136,6 +117,19 @@ bool SetFontFoundBefore(QWidget& area) {
     area.setFont(found);
   }
   return true;
+}
+
+QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
+  // Each window has a fixed design, so the same area of the same window,
+  // starting from the same font at the same size, always ends with the same
+  // font: the answer is kept for the rest of the run, for the next time the
+  // window is opened.
+  if (SetFontFoundBefore(area)) return area.font();
+  const QFont base = area.font();
+  const QFont found = LargestFittingFont(base, fits);
+  FoundBefore().emplace(KeyOf(area), found == base ? 0.0 : found.pointSizeF());
+  if (found != base) area.setFont(found);
+  return found;
 }
 
 FontFits CaptionsFit(std::vector<CaptionRoom> rooms) {
