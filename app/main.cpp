@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-#include "frm_main.hpp"
+#include "app/program_windows.hpp"
+#include "worksheet/frm_main.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("quorvane-worksheet");
 
   quorvane::worksheet::FrmMain worksheet;
+  quorvane::app::ConnectWindowsAbove(worksheet);
   worksheet.show();
   return app.exec();
 }

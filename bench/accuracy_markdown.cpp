@@ -1,9 +1,9 @@
-#include "accuracy_markdown.hpp"
+#include "bench/accuracy_markdown.hpp"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane::bench {
 namespace {

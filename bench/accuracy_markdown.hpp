@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "accuracy_sweep.hpp"
+#include "bench/accuracy_sweep.hpp"
 
 namespace quorvane::bench {
 

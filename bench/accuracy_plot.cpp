@@ -1,4 +1,4 @@
-#include "accuracy_plot.hpp"
+#include "bench/accuracy_plot.hpp"
 
 #include <QFont>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane::bench {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "accuracy_markdown.hpp"
-#include "accuracy_plot.hpp"
-#include "accuracy_sweep.hpp"
+#include "bench/accuracy_markdown.hpp"
+#include "bench/accuracy_plot.hpp"
+#include "bench/accuracy_sweep.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "accuracy_sweep.hpp"
+#include "bench/accuracy_sweep.hpp"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/TransverseMercatorExact.hpp>
 
 #include <cmath>
 
-#include "tm_series.hpp"
+#include "core/tm_series.hpp"
 
 namespace quorvane::bench {
 

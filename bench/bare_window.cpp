@@ -1,4 +1,4 @@
-#include "bare_window.hpp"
+#include "bench/bare_window.hpp"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "clickable_picture.hpp"
-#include "rule_line.hpp"
+#include "ui/rule_line.hpp"
+#include "worksheet/clickable_picture.hpp"
 
 namespace quorvane::bench {
 namespace {

@@ -1,4 +1,4 @@
-#include "benchmark_points.hpp"
+#include "bench/benchmark_points.hpp"
 
 #include <cstdint>
 

@@ -30,10 +30,10 @@
 #include <chrono>
 #include <vector>
 
-#include "benchmark_points.hpp"
-#include "exact_transverse_mercator.hpp"
-#include "proj_tmerc.hpp"
-#include "tm_series.hpp"
+#include "bench/benchmark_points.hpp"
+#include "core/exact_transverse_mercator.hpp"
+#include "core/tm_series.hpp"
+#include "tests/support/proj_tmerc.hpp"
 
 namespace quorvane::bench {
 namespace {

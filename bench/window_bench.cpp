@@ -21,13 +21,13 @@
 #include <memory>
 #include <string>
 
-#include "bare_window.hpp"
-#include "frm_about.hpp"
-#include "frm_help.hpp"
-#include "frm_main.hpp"
-#include "frm_parm.hpp"
-#include "info_windows.hpp"
-#include "parameter_window.hpp"
+#include "bench/bare_window.hpp"
+#include "info/frm_about.hpp"
+#include "info/frm_help.hpp"
+#include "info/info_windows.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "worksheet/frm_main.hpp"
 
 namespace {
 

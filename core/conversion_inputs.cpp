@@ -1,8 +1,8 @@
-#include "conversion_inputs.hpp"
+#include "core/conversion_inputs.hpp"
 
 #include <cmath>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane {
 namespace {

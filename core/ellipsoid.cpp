@@ -1,4 +1,4 @@
-#include "ellipsoid.hpp"
+#include "core/ellipsoid.hpp"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "exact_transverse_mercator.hpp"
+#include "core/exact_transverse_mercator.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
 
-#include "krueger_coefficients.hpp"
+#include "core/krueger_coefficients.hpp"
 
 // Glossary, as in the literature:
 //   phi, lambda   geodetic latitude, longitude from the central meridian (radians)

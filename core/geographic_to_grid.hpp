@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "conversion_inputs.hpp"
-#include "field_sinks.hpp"
-#include "messages.hpp"
-#include "projection_parameters.hpp"
-#include "tm_series.hpp"
+#include "core/conversion_inputs.hpp"
+#include "core/field_sinks.hpp"
+#include "core/messages.hpp"
+#include "core/projection_parameters.hpp"
+#include "core/tm_series.hpp"
 
 namespace quorvane {
 

@@ -1,12 +1,12 @@
-#include "grid_to_geographic.hpp"
+#include "core/grid_to_geographic.hpp"
 
 #include <cmath>
 #include <string>
 
-#include "conversion_inputs.hpp"
-#include "number_text.hpp"
-#include "tm_series.hpp"
-#include "units.hpp"
+#include "core/conversion_inputs.hpp"
+#include "core/number_text.hpp"
+#include "core/tm_series.hpp"
+#include "core/units.hpp"
 
 namespace quorvane {
 

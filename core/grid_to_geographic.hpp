@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "field_sinks.hpp"
-#include "messages.hpp"
-#include "projection_parameters.hpp"
+#include "core/field_sinks.hpp"
+#include "core/messages.hpp"
+#include "core/projection_parameters.hpp"
 
 namespace quorvane {
 

@@ -1,9 +1,9 @@
-#include "mgrs.hpp"
+#include "core/mgrs.hpp"
 
 #include <cmath>
 #include <string_view>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane {
 namespace {

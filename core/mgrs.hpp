@@ -22,8 +22,8 @@
 #include <optional>
 #include <string>
 
-#include "projection_parameters.hpp"
-#include "utm_zone.hpp"
+#include "core/projection_parameters.hpp"
+#include "core/utm_zone.hpp"
 
 namespace quorvane {
 

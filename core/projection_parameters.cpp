@@ -1,4 +1,4 @@
-#include "projection_parameters.hpp"
+#include "core/projection_parameters.hpp"
 
 namespace quorvane {
 

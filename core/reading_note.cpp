@@ -1,8 +1,8 @@
-#include "reading_note.hpp"
+#include "core/reading_note.hpp"
 
 #include <cmath>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane {
 

@@ -1,9 +1,9 @@
-#include "registered_spheroids.hpp"
+#include "core/registered_spheroids.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane {
 namespace {

@@ -1,9 +1,9 @@
-#include "series_exact_comparison.hpp"
+#include "core/series_exact_comparison.hpp"
 
 #include <cmath>
 
-#include "geographic_to_grid.hpp"
-#include "units.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "core/units.hpp"
 
 namespace quorvane {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "conversion_inputs.hpp"
-#include "exact_transverse_mercator.hpp"
-#include "projection_parameters.hpp"
+#include "core/conversion_inputs.hpp"
+#include "core/exact_transverse_mercator.hpp"
+#include "core/projection_parameters.hpp"
 
 namespace quorvane {
 

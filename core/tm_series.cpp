@@ -1,8 +1,8 @@
-#include "tm_series.hpp"
+#include "core/tm_series.hpp"
 
 #include <cmath>
 
-#include "units.hpp"
+#include "core/units.hpp"
 
 // Each series is written term by term in its published order: sums left to
 // right, each power term as (coefficient * X^n) / denominator. The worked

@@ -10,7 +10,7 @@
 //   mu, phi1   rectifying latitude and footpoint latitude of the inverse
 //   N1, T1, C1, R1, D   the footpoint's radii and terms, D = x / (N1 k0)
 
-#include "ellipsoid.hpp"
+#include "core/ellipsoid.hpp"
 
 namespace quorvane {
 

@@ -1,8 +1,8 @@
-#include "utm_zone.hpp"
+#include "core/utm_zone.hpp"
 
 #include <cmath>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane {
 namespace {
@@ -67,6 +67,14 @@ UtmZone UtmZoneOfCentralMeridian(const ParameterSource& parameters) {
 }
 
 int UtmCentralMeridian(int zone) { return 6 * zone - 183; }
+
+std::string HemisphereName(Hemisphere hemisphere) {
+  return hemisphere == Hemisphere::North ? "North" : "South";
+}
+
+std::string ZoneText(const UtmZone& zone) {
+  return std::to_string(zone.number) + " " + HemisphereName(zone.hemisphere);
+}
 
 UtmParameterTexts UtmParameters(const UtmZone& zone) {
   UtmParameterTexts texts;

@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "projection_parameters.hpp"
+#include "core/projection_parameters.hpp"
 
 namespace quorvane {
 
@@ -70,6 +70,11 @@ std::optional<ZoneOfPoint> UtmZoneOfPoint(double latitude_degrees, double longit
 // The central meridian of a zone, 6 * zone - 183 degrees (-177 for zone 1,
 // 177 for zone 60).
 int UtmCentralMeridian(int zone);
+
+// A hemisphere and a zone as the windows name them: "North"; "32 North",
+// "60 South".
+std::string HemisphereName(Hemisphere hemisphere);
+std::string ZoneText(const UtmZone& zone);
 
 // The zone to offer when there is no point to take it from: the zone whose
 // 6-degree strip holds the central meridian setting (read leniently, as the

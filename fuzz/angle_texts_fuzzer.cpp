@@ -29,11 +29,11 @@
 #include <string_view>
 #include <vector>
 
-#include "angle_texts.hpp"
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 #include "support/fuzz_check.hpp"
 #include "support/input_lines.hpp"
 #include "support/written_shapes.hpp"
+#include "worksheet/angle_texts.hpp"
 
 namespace {
 

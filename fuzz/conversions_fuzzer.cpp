@@ -25,15 +25,15 @@
 #include <string_view>
 #include <vector>
 
-#include "geographic_to_grid.hpp"
-#include "grid_to_geographic.hpp"
-#include "fake_parameters.hpp"
-#include "number_text.hpp"
-#include "recording_fields.hpp"
-#include "recording_messages.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "core/grid_to_geographic.hpp"
+#include "core/number_text.hpp"
 #include "support/fuzz_check.hpp"
 #include "support/input_lines.hpp"
 #include "support/written_shapes.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_fields.hpp"
+#include "tests/support/recording_messages.hpp"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 #include "support/exact_decimal.hpp"
 #include "support/fuzz_check.hpp"
 #include "support/number_grammar.hpp"

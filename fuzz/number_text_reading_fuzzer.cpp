@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 #include "support/fuzz_check.hpp"
 #include "support/number_grammar.hpp"
 

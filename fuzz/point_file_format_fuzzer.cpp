@@ -34,11 +34,11 @@
 #include <string_view>
 #include <vector>
 
-#include "fake_parameters.hpp"
-#include "number_text.hpp"
-#include "point_file_format.hpp"
+#include "core/number_text.hpp"
 #include "support/fuzz_check.hpp"
 #include "support/input_lines.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "worksheet/point_file/point_file_format.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "eagle_picture.hpp"
+#include "info/eagle_picture.hpp"
 
 #include <QPainter>
 #include <QPainterPath>

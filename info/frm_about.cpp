@@ -1,14 +1,14 @@
-#include "frm_about.hpp"
+#include "info/frm_about.hpp"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
-#include "eagle_picture.hpp"
-#include "info_icons.hpp"
-#include "named_control.hpp"
-#include "twips.hpp"
-#include "window_frame.hpp"
+#include "info/eagle_picture.hpp"
+#include "info/info_icons.hpp"
+#include "ui/named_control.hpp"
+#include "ui/twips.hpp"
+#include "ui/window_frame.hpp"
 
 namespace quorvane::info {
 

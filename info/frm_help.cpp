@@ -1,16 +1,16 @@
-#include "frm_help.hpp"
+#include "info/frm_help.hpp"
 
 #include <QLabel>
 #include <QTextEdit>
 
-#include "font_fit.hpp"
-#include "heading_font.hpp"
-#include "help_text.hpp"
-#include "info_icons.hpp"
-#include "named_control.hpp"
-#include "rule_line.hpp"
-#include "twips.hpp"
-#include "window_frame.hpp"
+#include "info/help_text.hpp"
+#include "info/info_icons.hpp"
+#include "ui/font_fit.hpp"
+#include "ui/heading_font.hpp"
+#include "ui/named_control.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
+#include "ui/window_frame.hpp"
 
 namespace quorvane::info {
 

@@ -1,6 +1,6 @@
-#include "help_text.hpp"
+#include "info/help_text.hpp"
 
-#include "qt_text.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quorvane::info {
 using ui::ToQString;

@@ -1,9 +1,9 @@
-#include "info_icons.hpp"
+#include "info/info_icons.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "drawn_icon.hpp"
+#include "ui/drawn_icon.hpp"
 
 namespace quorvane::info {
 namespace {

@@ -1,10 +1,10 @@
-#include "info_windows.hpp"
+#include "info/info_windows.hpp"
 
 #include <QPointer>
 
-#include "frm_about.hpp"
-#include "frm_help.hpp"
-#include "window_frame.hpp"
+#include "info/frm_about.hpp"
+#include "info/frm_help.hpp"
+#include "ui/window_frame.hpp"
 
 namespace quorvane::info {
 namespace {

@@ -13,7 +13,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "globe_picture.hpp"
+#include "worksheet/globe_picture.hpp"
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);

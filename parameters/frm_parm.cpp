@@ -1,4 +1,4 @@
-#include "frm_parm.hpp"
+#include "parameters/frm_parm.hpp"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,20 +12,20 @@
 #include <utility>
 #include <vector>
 
-#include "access_keys.hpp"
-#include "caption_frame.hpp"
-#include "font_fit.hpp"
-#include "grid_to_geographic.hpp"
-#include "heading_font.hpp"
-#include "named_control.hpp"
-#include "option_pair.hpp"
-#include "parameters_icon.hpp"
-#include "reading_cue.hpp"
-#include "qt_text.hpp"
-#include "rule_line.hpp"
-#include "spheroid_list.hpp"
-#include "twips.hpp"
-#include "window_frame.hpp"
+#include "core/grid_to_geographic.hpp"
+#include "parameters/parameters_icon.hpp"
+#include "parameters/spheroid_list.hpp"
+#include "ui/access_keys.hpp"
+#include "ui/caption_frame.hpp"
+#include "ui/font_fit.hpp"
+#include "ui/heading_font.hpp"
+#include "ui/named_control.hpp"
+#include "ui/option_pair.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/reading_cue.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
+#include "ui/window_frame.hpp"
 
 namespace quorvane::parameters {
 

@@ -1,4 +1,4 @@
-#include "frm_spheroids.hpp"
+#include "parameters/frm_spheroids.hpp"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -9,17 +9,17 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "font_fit.hpp"
-#include "frm_parm.hpp"
-#include "heading_font.hpp"
-#include "named_control.hpp"
-#include "parameter_window.hpp"
-#include "parameters_icon.hpp"
-#include "qt_text.hpp"
-#include "registered_spheroids.hpp"
-#include "rule_line.hpp"
-#include "twips.hpp"
-#include "window_frame.hpp"
+#include "core/registered_spheroids.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "parameters/parameters_icon.hpp"
+#include "ui/font_fit.hpp"
+#include "ui/heading_font.hpp"
+#include "ui/named_control.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
+#include "ui/window_frame.hpp"
 
 namespace quorvane::parameters {
 namespace {

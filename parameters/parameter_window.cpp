@@ -1,10 +1,10 @@
-#include "parameter_window.hpp"
+#include "parameters/parameter_window.hpp"
 
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "frm_parm.hpp"
-#include "window_frame.hpp"
+#include "parameters/frm_parm.hpp"
+#include "ui/window_frame.hpp"
 
 namespace quorvane::parameters {
 namespace {

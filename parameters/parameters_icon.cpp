@@ -1,9 +1,9 @@
-#include "parameters_icon.hpp"
+#include "parameters/parameters_icon.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "drawn_icon.hpp"
+#include "ui/drawn_icon.hpp"
 
 namespace quorvane::parameters {
 namespace {

@@ -1,4 +1,4 @@
-#include "spheroid_list.hpp"
+#include "parameters/spheroid_list.hpp"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "projection_parameters.hpp"
-#include "qt_text.hpp"
+#include "core/projection_parameters.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quorvane::parameters {
 using ui::ToQString;

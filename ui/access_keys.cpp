@@ -1,4 +1,4 @@
-#include "access_keys.hpp"
+#include "ui/access_keys.hpp"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "caption_frame.hpp"
+#include "ui/caption_frame.hpp"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <qdrawutil.h>
 #include <algorithm>
 
-#include "twips.hpp"
+#include "ui/twips.hpp"
 
 namespace quorvane::ui {
 namespace {

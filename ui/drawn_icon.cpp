@@ -1,4 +1,4 @@
-#include "drawn_icon.hpp"
+#include "ui/drawn_icon.hpp"
 
 #include <QIconEngine>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "font_fit.hpp"
+#include "ui/font_fit.hpp"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>

@@ -1,12 +1,12 @@
-#include "heading_font.hpp"
+#include "ui/heading_font.hpp"
 
 #include <QFontDatabase>
 #include <QLabel>
 #include <QStringList>
 
-#include "font_fit.hpp"
-#include "named_control.hpp"
-#include "twips.hpp"
+#include "ui/font_fit.hpp"
+#include "ui/named_control.hpp"
+#include "ui/twips.hpp"
 
 namespace quorvane::ui {
 

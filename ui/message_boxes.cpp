@@ -1,4 +1,4 @@
-#include "message_boxes.hpp"
+#include "ui/message_boxes.hpp"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "qt_text.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quorvane::ui {
 namespace {

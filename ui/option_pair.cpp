@@ -1,4 +1,4 @@
-#include "option_pair.hpp"
+#include "ui/option_pair.hpp"
 
 #include <QRadioButton>
 

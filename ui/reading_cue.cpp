@@ -1,9 +1,9 @@
-#include "reading_cue.hpp"
+#include "ui/reading_cue.hpp"
 
 #include <QLineEdit>
 #include <QString>
 
-#include "qt_text.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quorvane::ui {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <QColor>
 
-#include "reading_note.hpp"
+#include "core/reading_note.hpp"
 
 class QLineEdit;
 

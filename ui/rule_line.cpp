@@ -1,9 +1,9 @@
-#include "rule_line.hpp"
+#include "ui/rule_line.hpp"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "twips.hpp"
+#include "ui/twips.hpp"
 
 namespace quorvane::ui {
 

@@ -1,4 +1,4 @@
-#include "twips.hpp"
+#include "ui/twips.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>

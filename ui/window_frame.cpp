@@ -1,4 +1,4 @@
-#include "window_frame.hpp"
+#include "ui/window_frame.hpp"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "twips.hpp"
+#include "ui/twips.hpp"
 
 namespace quorvane::ui {
 namespace {

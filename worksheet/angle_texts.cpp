@@ -1,10 +1,10 @@
-#include "angle_texts.hpp"
+#include "worksheet/angle_texts.hpp"
 
 #include <cmath>
 #include <optional>
 #include <string_view>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane::worksheet {
 namespace {

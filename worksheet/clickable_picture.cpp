@@ -1,4 +1,4 @@
-#include "clickable_picture.hpp"
+#include "worksheet/clickable_picture.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,11 +1,11 @@
-#include "conversion_commands.hpp"
+#include "worksheet/conversion_commands.hpp"
 
 #include <string>
 
-#include "field_sinks.hpp"
-#include "geographic_to_grid.hpp"
-#include "grid_to_geographic.hpp"
-#include "worksheet_axis.hpp"
+#include "core/field_sinks.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "core/grid_to_geographic.hpp"
+#include "worksheet/worksheet_axis.hpp"
 
 namespace quorvane::worksheet {
 namespace {

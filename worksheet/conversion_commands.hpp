@@ -11,10 +11,10 @@
 
 #include <functional>
 
-#include "angle_texts.hpp"
-#include "messages.hpp"
-#include "projection_parameters.hpp"
-#include "worksheet_fields.hpp"
+#include "core/messages.hpp"
+#include "core/projection_parameters.hpp"
+#include "worksheet/angle_texts.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
 

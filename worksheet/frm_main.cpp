@@ -1,4 +1,4 @@
-#include "frm_main.hpp"
+#include "worksheet/frm_main.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,28 +15,25 @@
 #include <optional>
 #include <utility>
 
-#include "access_keys.hpp"
-#include "caption_frame.hpp"
-#include "clickable_picture.hpp"
-#include "font_fit.hpp"
-#include "frm_details.hpp"
-#include "frm_parm.hpp"
-#include "frm_spheroids.hpp"
-#include "frm_zone.hpp"
-#include "globe_picture.hpp"
-#include "heading_font.hpp"
-#include "info_windows.hpp"
-#include "message_boxes.hpp"
-#include "named_control.hpp"
-#include "parameter_window.hpp"
-#include "point_file_viewer.hpp"
-#include "reading_cue.hpp"
-#include "rule_line.hpp"
-#include "triangle_pictures.hpp"
-#include "twips.hpp"
-#include "view_selection.hpp"
-#include "window_frame.hpp"
-#include "worksheet_point.hpp"
+#include "info/info_windows.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/frm_spheroids.hpp"
+#include "parameters/parameter_window.hpp"
+#include "ui/access_keys.hpp"
+#include "ui/caption_frame.hpp"
+#include "ui/font_fit.hpp"
+#include "ui/heading_font.hpp"
+#include "ui/message_boxes.hpp"
+#include "ui/named_control.hpp"
+#include "ui/reading_cue.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
+#include "ui/window_frame.hpp"
+#include "worksheet/clickable_picture.hpp"
+#include "worksheet/globe_picture.hpp"
+#include "worksheet/triangle_pictures.hpp"
+#include "worksheet/view_selection.hpp"
+#include "worksheet/worksheet_point.hpp"
 
 namespace quorvane::worksheet {
 namespace {
@@ -330,13 +327,9 @@ void FrmMain::ConnectEvents() {
   connect(MnuView, &QAction::triggered, this, &FrmMain::OnViewPoints);
   connect(MnuExit, &QAction::triggered, this, &FrmMain::close);
   connect(MnuParm, &QAction::triggered, this, [] { parameters::ShowParameterWindow(); });
-  connect(MnuZone, &QAction::triggered, this, &FrmMain::OpenZoneWindow);
+  connect(MnuZone, &QAction::triggered, this, &FrmMain::zoneWindowAsked);
   connect(MnuSpheroids, &QAction::triggered, this, [] { parameters::ShowSpheroidsWindow(); });
-  connect(MnuDetails, &QAction::triggered, this,
-          [this] { ShowDetailsWindow(*this, *this, parameters_); });
-  connect(this, &FrmMain::conversionCommandRan, this, [] {
-    if (FrmDetails* details = ExistingDetailsWindow()) details->Refresh();
-  });
+  connect(MnuDetails, &QAction::triggered, this, &FrmMain::pointDetailsAsked);
   connect(MnuHelpMe, &QAction::triggered, this, [] { info::ShowHelpWindow(); });
   connect(MnuAbout, &QAction::triggered, this, [] { info::ShowCreditsWindow(); });
 }
@@ -487,18 +480,6 @@ void FrmMain::OnOptionToggled(GeographicView view, bool checked) {
   emit conversionCommandRan();
 }
 
-void FrmMain::OpenZoneWindow() {
-  // The proposal is formed now, from the point in the view that is shown;
-  // whether a point file is open is asked when the user chooses.
-  const ZoneProposal proposal = ProposeUtmZone(PointInView(*this, view_), parameters_());
-  FrmZone& zone =
-      worksheet::OpenZoneWindow(*this, proposal, [this] { return point_file_.IsOpen(); });
-  // The details show the zone the parameters form: a new zone shows at once.
-  connect(&zone, &QDialog::accepted, this, [] {
-    if (FrmDetails* details = ExistingDetailsWindow()) details->Refresh();
-  });
-}
-
 void FrmMain::OnSavePoints() {
   const bool was_open = point_file_.IsOpen();
   ToggleSavePoints(point_file_, *this, ui::Messages(), parameters_);
@@ -519,13 +500,14 @@ void FrmMain::OnSavePoint() {
 
 void FrmMain::AfterPointFileCommand(bool was_open) {
   if (point_file_.IsOpen())
-    FollowPointFile(point_file_.FileName());
+    emit pointFileWritten(QString::fromStdString(point_file_.FileName()));
   else if (was_open)
     last_closed_file_ = point_file_.FileName();
 }
 
 void FrmMain::OnViewPoints() {
-  ShowPointFileViewer(point_file_.IsOpen() ? point_file_.FileName() : last_closed_file_);
+  emit pointFileViewAsked(
+      QString::fromStdString(point_file_.IsOpen() ? point_file_.FileName() : last_closed_file_));
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

@@ -13,11 +13,11 @@
 #include <QMainWindow>
 #include <array>
 
-#include "conversion_commands.hpp"
-#include "point_file_commands.hpp"
-#include "point_file_session.hpp"
-#include "point_in_step.hpp"
-#include "worksheet_fields.hpp"
+#include "worksheet/conversion_commands.hpp"
+#include "worksheet/point_file/point_file_commands.hpp"
+#include "worksheet/point_file/point_file_session.hpp"
+#include "worksheet/point_in_step.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 class QAction;
 class QGroupBox;
@@ -61,6 +61,9 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void ShowPointFileOpen(bool open) override;
 
   GeographicView ShownView() const { return view_; }
+  bool PointFileOpen() const { return point_file_.IsOpen(); }
+  // The projection parameters as the worksheet's commands read them.
+  const ParameterGetter& Parameters() const { return parameters_; }
 
   // Sets the window's whole height, frame included, in twips; the width and
   // the position stay. The client area grows or shrinks at its bottom edge,
@@ -74,6 +77,17 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   // A conversion command or a view selection has run (whether or not it
   // changed a field): whatever shows the point reads it again.
   void conversionCommandRan();
+
+  // The menu items whose windows are drawn above the worksheet (app/ opens
+  // them): "UTM &Zone...", "Point &Details" and "&View Points...". The
+  // viewer is asked for the open point file, else the last one closed in
+  // this run, else (empty) whatever it shows or the user chooses.
+  void zoneWindowAsked();
+  void pointDetailsAsked();
+  void pointFileViewAsked(const QString& file_name);
+  // A point-file command has left a file open (just opened, or a point
+  // saved to it): whatever shows the file reads its new lines.
+  void pointFileWritten(const QString& file_name);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,7 +115,6 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   // and a file that was open and is closed now is remembered for it.
   void AfterPointFileCommand(bool was_open);
   void EndProgram();
-  void OpenZoneWindow();
 
   // The heading and the rules.
   QLabel* Label9;

@@ -1,10 +1,10 @@
-#include "globe_picture.hpp"
+#include "worksheet/globe_picture.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "drawn_icon.hpp"
+#include "ui/drawn_icon.hpp"
 
 namespace quorvane::worksheet {
 namespace {

@@ -1,4 +1,4 @@
-#include "point_in_step.hpp"
+#include "worksheet/point_in_step.hpp"
 
 namespace quorvane::worksheet {
 

@@ -11,8 +11,8 @@
 
 #include <string_view>
 
-#include "messages.hpp"
-#include "worksheet_fields.hpp"
+#include "core/messages.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
 

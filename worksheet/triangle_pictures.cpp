@@ -1,4 +1,4 @@
-#include "triangle_pictures.hpp"
+#include "worksheet/triangle_pictures.hpp"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,10 +1,10 @@
-#include "view_selection.hpp"
+#include "worksheet/view_selection.hpp"
 
 #include <string>
 
-#include "angle_texts.hpp"
-#include "conversion_inputs.hpp"
-#include "worksheet_axis.hpp"
+#include "core/conversion_inputs.hpp"
+#include "worksheet/angle_texts.hpp"
+#include "worksheet/worksheet_axis.hpp"
 
 namespace quorvane::worksheet {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "messages.hpp"
-#include "worksheet_fields.hpp"
+#include "core/messages.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
 

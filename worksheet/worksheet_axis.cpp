@@ -1,9 +1,9 @@
-#include "worksheet_axis.hpp"
+#include "worksheet/worksheet_axis.hpp"
 
 #include <cmath>
 
-#include "conversion_inputs.hpp"
-#include "number_text.hpp"
+#include "core/conversion_inputs.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane::worksheet {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "angle_texts.hpp"
-#include "worksheet_fields.hpp"
+#include "worksheet/angle_texts.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
 

@@ -1,7 +1,7 @@
-#include "worksheet_point.hpp"
+#include "worksheet/worksheet_point.hpp"
 
-#include "angle_texts.hpp"
-#include "number_text.hpp"
+#include "core/number_text.hpp"
+#include "worksheet/angle_texts.hpp"
 
 namespace quorvane::worksheet {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "worksheet_fields.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
 

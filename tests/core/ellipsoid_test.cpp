@@ -1,13 +1,13 @@
 // The unit conversions, the eccentricity terms and the meridional arc,
 // against the published figures for the default and the WGS 1984 spheroid.
 
-#include "ellipsoid.hpp"
+#include "core/ellipsoid.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "units.hpp"
+#include "core/units.hpp"
 
 namespace quorvane {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <limits>
 
-#include "fake_parameters.hpp"
-#include "mgrs.hpp"
+#include "core/mgrs.hpp"
+#include "tests/support/fake_parameters.hpp"
 
 namespace quorvane {
 namespace {

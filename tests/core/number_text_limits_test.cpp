@@ -2,7 +2,7 @@
 // the edges of what a double and a digit pattern can hold. Each case shows
 // the text a field or the point file would receive.
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The readings and the formatter, as tables of texts a user could type and
 // texts a field or the point file would show.
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "fake_parameters.hpp"
-#include "grid_to_geographic.hpp"
-#include "reading_note.hpp"
-#include "recording_fields.hpp"
-#include "recording_messages.hpp"
+#include "core/grid_to_geographic.hpp"
+#include "core/reading_note.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_fields.hpp"
+#include "tests/support/recording_messages.hpp"
 
 namespace quorvane::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "projection_parameters.hpp"
-#include "registered_spheroids.hpp"
+#include "core/projection_parameters.hpp"
+#include "core/registered_spheroids.hpp"
 
 namespace quorvane {
 namespace {

@@ -10,8 +10,8 @@
 #include <limits>
 #include <ostream>
 
-#include "fake_parameters.hpp"
-#include "utm_zone.hpp"
+#include "core/utm_zone.hpp"
+#include "tests/support/fake_parameters.hpp"
 
 namespace quorvane {
 

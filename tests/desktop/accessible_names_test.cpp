@@ -18,23 +18,23 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "clickable_picture.hpp"
-#include "fake_parameters.hpp"
-#include "recording_messages.hpp"
-#include "frm_about.hpp"
-#include "frm_details.hpp"
-#include "frm_spheroids.hpp"
-#include "frm_zone.hpp"
-#include "frm_help.hpp"
-#include "frm_main.hpp"
-#include "worksheet_controls.hpp"
-#include "frm_parm.hpp"
-#include "frm_point_file.hpp"
-#include "info_windows.hpp"
-#include "message_boxes.hpp"
-#include "parameter_window.hpp"
-#include "point_file_viewer.hpp"
-#include "window_test_support.hpp"
+#include "details/frm_details.hpp"
+#include "info/frm_about.hpp"
+#include "info/frm_help.hpp"
+#include "info/info_windows.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/frm_spheroids.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/message_boxes.hpp"
+#include "viewer/frm_point_file.hpp"
+#include "viewer/point_file_viewer.hpp"
+#include "worksheet/clickable_picture.hpp"
+#include "worksheet/frm_main.hpp"
+#include "zone/frm_zone.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
@@ -98,11 +98,11 @@ void TestAccessibleNames::cleanup() {
 
 QList<QWidget*> TestAccessibleNames::AllWindows() {
   // The zone window as the menu command builds it, not shown (it is modal).
-  auto* zone = worksheet_->findChild<quorvane::worksheet::FrmZone*>();
-  if (!zone) zone = new quorvane::worksheet::FrmZone({}, {}, worksheet_.get());
+  auto* zone = worksheet_->findChild<quorvane::zone::FrmZone*>();
+  if (!zone) zone = new quorvane::zone::FrmZone({}, {}, worksheet_.get());
   return {worksheet_.get(), &quorvane::parameters::GetParameterWindow(), &quorvane::info::ShowHelpWindow(),
           &quorvane::info::ShowCreditsWindow(), &quorvane::parameters::ShowSpheroidsWindow(),
-          &quorvane::worksheet::ShowDetailsWindow(
+          &quorvane::details::ShowDetailsWindow(
               *worksheet_, *worksheet_,
               [this]() -> const quorvane::ParameterSource& { return parameters_; }),
           zone, PointFileViewer()};
@@ -112,7 +112,7 @@ QWidget* TestAccessibleNames::PointFileViewer() {
   const QString path = dir_.filePath("points.txt");
   QFile file(path);
   if (!file.exists() && file.open(QIODevice::WriteOnly)) file.write("header\r\n");
-  return quorvane::worksheet::ShowPointFileViewer(path.toStdString());
+  return quorvane::viewer::ShowPointFileViewer(path.toStdString());
 }
 
 void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {

@@ -15,10 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frm_main.hpp"
-#include "message_boxes.hpp"
-#include "window_test_support.hpp"
-#include "worksheet_controls.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/message_boxes.hpp"
+#include "worksheet/frm_main.hpp"
 
 using quorvane::worksheet::FrmMain;
 

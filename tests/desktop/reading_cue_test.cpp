@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "reading_cue.hpp"
-#include "window_test_support.hpp"
-#include "worksheet_controls.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/reading_cue.hpp"
 
 using quorvane::testing::TypeInto;
 

@@ -14,9 +14,9 @@
 #include <QTest>
 #include <functional>
 
-#include "twips.hpp"
-#include "window_test_support.hpp"
-#include "worksheet_controls.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/twips.hpp"
 
 using quorvane::ui::TwipsPoint;
 
@@ -121,7 +121,7 @@ class TestSmallScreen : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("Quorvane Worksheet\r\n");
     file.close();
-    QWidget* viewer = quorvane::worksheet::ShowPointFileViewer(path.toStdString());
+    QWidget* viewer = quorvane::viewer::ShowPointFileViewer(path.toStdString());
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     const QSize size = viewer->size();

@@ -39,19 +39,19 @@
 #include <cmath>
 #include <functional>
 
-#include "frm_about.hpp"
-#include "frm_details.hpp"
-#include "frm_spheroids.hpp"
-#include "frm_zone.hpp"
-#include "frm_help.hpp"
-#include "frm_main.hpp"
-#include "worksheet_controls.hpp"
-#include "frm_parm.hpp"
-#include "help_text.hpp"
-#include "info_windows.hpp"
-#include "parameter_window.hpp"
-#include "rule_line.hpp"
-#include "window_test_support.hpp"
+#include "details/frm_details.hpp"
+#include "info/frm_about.hpp"
+#include "info/frm_help.hpp"
+#include "info/help_text.hpp"
+#include "info/info_windows.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/frm_spheroids.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/rule_line.hpp"
+#include "worksheet/frm_main.hpp"
+#include "zone/frm_zone.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
@@ -457,7 +457,7 @@ void TestWindowGeometry::framesDrawNothingOverTheirControls() {
   ShowAndWait(worksheet_);
   FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&parameters));
-  auto& zone = quorvane::worksheet::OpenZoneWindow(*worksheet_, {"32", {}, ""}, {});
+  auto& zone = quorvane::zone::OpenZoneWindow(*worksheet_, {"32", {}, ""}, {});
   QVERIFY(QTest::qWaitForWindowExposed(&zone));
   for (const QGroupBox* frame : {Controls().Frame1, parameters.Units, zone.Frame1}) {
     const qreal ratio = frame->devicePixelRatioF();
@@ -488,9 +488,9 @@ void TestWindowGeometry::windowsOfThePointKeepTheirLayout() {
   worksheet_ = new FrmMain;
   ShowAndWait(worksheet_);
   // The zone window with its longest line, that of a point beyond 84 N.
-  const auto proposal = quorvane::worksheet::ProposeUtmZone(
+  const auto proposal = quorvane::zone::ProposeUtmZone(
       quorvane::worksheet::LatitudeLongitude{85, 10}, quorvane::parameters::GetParameterWindow());
-  auto& zone = quorvane::worksheet::OpenZoneWindow(*worksheet_, proposal, {});
+  auto& zone = quorvane::zone::OpenZoneWindow(*worksheet_, proposal, {});
   QVERIFY(QTest::qWaitForWindowExposed(&zone));
   CheckWindow(&zone, &zone);
   zone.reject();
@@ -507,7 +507,7 @@ void TestWindowGeometry::windowsOfThePointKeepTheirLayout() {
   Controls().TxtLonDD->setText("-116.75");
   Controls().TxtX->setText("513722.19");
   Controls().TxtY->setText("6707086.34");
-  auto& details = quorvane::worksheet::ShowDetailsWindow(
+  auto& details = quorvane::details::ShowDetailsWindow(
       *worksheet_, *worksheet_,
       []() -> const quorvane::ParameterSource& { return quorvane::parameters::GetParameterWindow(); });
   QVERIFY(QTest::qWaitForWindowExposed(&details));

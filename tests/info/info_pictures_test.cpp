@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QtTest>
 
-#include "eagle_picture.hpp"
-#include "info_icons.hpp"
+#include "info/eagle_picture.hpp"
+#include "info/info_icons.hpp"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "frm_about.hpp"
-#include "frm_help.hpp"
-#include "info_windows.hpp"
-#include "qt_test_support.hpp"
-#include "rule_line.hpp"
-#include "twips.hpp"
+#include "info/frm_about.hpp"
+#include "info/frm_help.hpp"
+#include "info/info_windows.hpp"
+#include "tests/support/qt_test_support.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
 
 using quorvane::ui::TwipsPoint;
 using quorvane::ui::TwipsRect;

@@ -15,11 +15,11 @@
 #include <QScreen>
 #include <QTest>
 
-#include "frm_parm.hpp"
-#include "heading_font.hpp"
-#include "parameter_window.hpp"
-#include "parameter_window_testing.hpp"
-#include "rule_line.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/parameters/parameter_window_testing.hpp"
+#include "ui/heading_font.hpp"
+#include "ui/rule_line.hpp"
 
 using quorvane::testing::Appearance;
 using quorvane::testing::DestroyWindows;

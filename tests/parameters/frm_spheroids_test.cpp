@@ -16,12 +16,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "frm_parm.hpp"
-#include "frm_spheroids.hpp"
-#include "parameter_settings.hpp"
-#include "parameter_window.hpp"
-#include "parameter_window_testing.hpp"
-#include "twips.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/frm_spheroids.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/parameters/parameter_window_testing.hpp"
+#include "tests/support/parameter_settings.hpp"
+#include "ui/twips.hpp"
 
 using quorvane::parameters::ExistingSpheroidsWindow;
 using quorvane::parameters::FrmParm;

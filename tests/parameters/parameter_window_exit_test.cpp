@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QPointer>
 
-#include "frm_parm.hpp"
-#include "parameter_window.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
 
 using quorvane::parameters::FrmParm;
 

@@ -13,13 +13,13 @@
 #include <QTest>
 #include <QWindow>
 
-#include "recording_fields.hpp"
-#include "recording_messages.hpp"
-#include "frm_parm.hpp"
-#include "geographic_to_grid.hpp"
-#include "number_text.hpp"
-#include "parameter_window.hpp"
-#include "parameter_window_testing.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "core/number_text.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/parameters/parameter_window_testing.hpp"
+#include "tests/support/recording_fields.hpp"
+#include "tests/support/recording_messages.hpp"
 
 using quorvane::Setting;
 using quorvane::testing::DestroyWindows;

@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-#include "frm_parm.hpp"
-#include "parameter_window.hpp"
-#include "qt_test_support.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/support/qt_test_support.hpp"
 
 namespace quorvane::testing {
 

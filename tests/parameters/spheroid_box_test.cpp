@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "frm_parm.hpp"
-#include "parameter_settings.hpp"
-#include "parameter_window.hpp"
-#include "parameter_window_testing.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/parameters/parameter_window_testing.hpp"
+#include "tests/support/parameter_settings.hpp"
 
 using quorvane::testing::DestroyWindows;
 using quorvane::testing::ShowActiveParameterWindow;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "mgrs.hpp"
+#include "core/mgrs.hpp"
 
 namespace quorvane {
 namespace {

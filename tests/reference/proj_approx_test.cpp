@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "proj_tmerc.hpp"
-#include "tm_series.hpp"
+#include "core/tm_series.hpp"
+#include "tests/support/proj_tmerc.hpp"
 
 namespace quorvane {
 namespace {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "number_text.hpp"
-#include "registered_spheroids.hpp"
+#include "core/number_text.hpp"
+#include "core/registered_spheroids.hpp"
 
 namespace quorvane {
 namespace {

@@ -10,12 +10,12 @@
 #include <map>
 #include <string>
 
-#include "fake_parameters.hpp"
-#include "geographic_to_grid.hpp"
-#include "number_text.hpp"
-#include "recording_fields.hpp"
-#include "recording_messages.hpp"
-#include "series_exact_comparison.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "core/number_text.hpp"
+#include "core/series_exact_comparison.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_fields.hpp"
+#include "tests/support/recording_messages.hpp"
 
 namespace quorvane {
 namespace {

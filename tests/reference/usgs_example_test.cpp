@@ -9,13 +9,13 @@
 
 #include <cmath>
 
-#include "fake_parameters.hpp"
-#include "recording_fields.hpp"
-#include "recording_messages.hpp"
-#include "geographic_to_grid.hpp"
-#include "grid_to_geographic.hpp"
-#include "number_text.hpp"
-#include "tm_series.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "core/grid_to_geographic.hpp"
+#include "core/number_text.hpp"
+#include "core/tm_series.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_fields.hpp"
+#include "tests/support/recording_messages.hpp"
 
 namespace quorvane {
 namespace {

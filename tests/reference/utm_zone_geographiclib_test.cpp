@@ -14,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-#include "utm_zone.hpp"
+#include "core/utm_zone.hpp"
 
 namespace quorvane {
 namespace {

@@ -16,12 +16,12 @@
 #include <random>
 #include <string>
 
-#include "clickable_picture.hpp"
-#include "frm_main.hpp"
-#include "worksheet_controls.hpp"
-#include "geographic_to_grid.hpp"
-#include "message_boxes.hpp"
-#include "soak_support.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "tests/soak/soak_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/message_boxes.hpp"
+#include "worksheet/clickable_picture.hpp"
+#include "worksheet/frm_main.hpp"
 
 using quorvane::worksheet::FrmMain;
 

@@ -12,15 +12,15 @@
 #include <optional>
 #include <string>
 
-#include "frm_about.hpp"
-#include "frm_help.hpp"
-#include "frm_parm.hpp"
-#include "info_windows.hpp"
-#include "messages.hpp"
-#include "number_text.hpp"
-#include "parameter_window.hpp"
-#include "recording_messages.hpp"
-#include "window_test_support.hpp"
+#include "core/messages.hpp"
+#include "core/number_text.hpp"
+#include "info/frm_about.hpp"
+#include "info/frm_help.hpp"
+#include "info/info_windows.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/support/window_test_support.hpp"
 
 namespace quorvane::soak {
 

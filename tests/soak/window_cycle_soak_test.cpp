@@ -14,11 +14,11 @@
 #include <array>
 #include <functional>
 
-#include "frm_main.hpp"
-#include "worksheet_controls.hpp"
-#include "message_boxes.hpp"
-#include "point_file_test_support.hpp"
-#include "soak_support.hpp"
+#include "tests/soak/soak_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "tests/worksheet/point_file/point_file_test_support.hpp"
+#include "ui/message_boxes.hpp"
+#include "worksheet/frm_main.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "projection_parameters.hpp"
+#include "core/projection_parameters.hpp"
 
 namespace quorvane::testing {
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QStringList>
 
-#include "frm_parm.hpp"
+#include "parameters/frm_parm.hpp"
 
 namespace quorvane::testing {
 

@@ -16,7 +16,7 @@
 #include <QWidget>
 #include <string>
 
-#include "recording_messages.hpp"
+#include "tests/support/recording_messages.hpp"
 
 namespace quorvane::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "field_sinks.hpp"
+#include "core/field_sinks.hpp"
 
 namespace quorvane::testing {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "messages.hpp"
+#include "core/messages.hpp"
 
 namespace quorvane::testing {
 

@@ -3,19 +3,20 @@
 // screen whose boxes go to the tests' message sink, found by its controls,
 // and taking down the secondary windows between test functions.
 
-#include "frm_about.hpp"
-#include "frm_help.hpp"
-#include "frm_main.hpp"
-#include "frm_parm.hpp"
-#include "frm_spheroids.hpp"
-#include "info_windows.hpp"
-#include "message_boxes.hpp"
-#include "parameter_window.hpp"
-#include "frm_point_file.hpp"
-#include "point_file_viewer.hpp"
-#include "qt_test_support.hpp"
-#include "recording_messages.hpp"
-#include "worksheet_controls.hpp"
+#include "app/program_windows.hpp"
+#include "info/frm_about.hpp"
+#include "info/frm_help.hpp"
+#include "info/info_windows.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/frm_spheroids.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/support/qt_test_support.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/message_boxes.hpp"
+#include "viewer/frm_point_file.hpp"
+#include "viewer/point_file_viewer.hpp"
+#include "worksheet/frm_main.hpp"
 
 namespace quorvane::testing {
 
@@ -24,7 +25,7 @@ namespace quorvane::testing {
 inline void DestroySecondaryWindows() {
   DestroyWindows(parameters::ExistingParameterWindow(), parameters::ExistingSpheroidsWindow(),
                  info::ExistingHelpWindow(), info::ExistingCreditsWindow(),
-                 worksheet::ExistingPointFileViewer());
+                 viewer::ExistingPointFileViewer());
 }
 
 // A fresh worksheet on screen whose boxes go to `boxes`, as a window test
@@ -33,6 +34,7 @@ inline worksheet::FrmMain* ShowWorksheet(RecordingMessages& boxes) {
   boxes = RecordingMessages();
   ui::InstallMessages(&boxes);
   auto* worksheet = new worksheet::FrmMain;
+  app::ConnectWindowsAbove(*worksheet);
   worksheet->show();
   return worksheet;
 }

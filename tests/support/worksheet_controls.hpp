@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QtGlobal>
 
-#include "clickable_picture.hpp"
-#include "frm_main.hpp"
+#include "worksheet/clickable_picture.hpp"
+#include "worksheet/frm_main.hpp"
 
 namespace quorvane::testing {
 

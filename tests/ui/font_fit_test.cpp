@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "font_fit.hpp"
+#include "ui/font_fit.hpp"
 
 namespace {
 

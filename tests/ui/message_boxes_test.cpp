@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "message_boxes.hpp"
+#include "ui/message_boxes.hpp"
 
 using quorvane::DefaultAnswer;
 

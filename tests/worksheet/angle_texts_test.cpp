@@ -2,7 +2,7 @@
 // two forms, the text patterns, the order in which fields are read and
 // written, and the signs of points less than a degree south or west.
 
-#include "angle_texts.hpp"
+#include "worksheet/angle_texts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // command. Grid and geographic values are the worked examples of the
 // default parameters (Clarke 1866, UTM zone with central meridian -117).
 
-#include "conversion_commands.hpp"
+#include "worksheet/conversion_commands.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "fake_parameters.hpp"
-#include "fake_worksheet.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/worksheet/fake_worksheet.hpp"
 
 namespace quorvane::worksheet {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "recording_messages.hpp"
-#include "point_in_step.hpp"
-#include "worksheet_fields.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "worksheet/point_in_step.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::testing {
 

@@ -24,12 +24,12 @@
 #include <QTest>
 #include <optional>
 
-#include "frm_main.hpp"
-#include "message_boxes.hpp"
-#include "worksheet_controls.hpp"
-#include "point_file_test_support.hpp"
-#include "twips.hpp"
-#include "window_test_support.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "tests/worksheet/point_file/point_file_test_support.hpp"
+#include "ui/message_boxes.hpp"
+#include "ui/twips.hpp"
+#include "worksheet/frm_main.hpp"
 
 using quorvane::worksheet::FrmMain;
 

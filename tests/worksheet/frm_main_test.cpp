@@ -13,12 +13,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "frm_main.hpp"
-#include "recording_messages.hpp"
-#include "rule_line.hpp"
-#include "twips.hpp"
-#include "worksheet_controls.hpp"
-#include "window_test_support.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
+#include "worksheet/frm_main.hpp"
 
 using quorvane::testing::Shown;
 using quorvane::testing::TypeInto;

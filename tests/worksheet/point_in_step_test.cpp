@@ -4,7 +4,7 @@
 // has to ask before it records the fields. Values are the worked examples
 // of the default parameters (Clarke 1866, central meridian -117).
 
-#include "point_in_step.hpp"
+#include "worksheet/point_in_step.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "conversion_commands.hpp"
-#include "fake_parameters.hpp"
-#include "fake_worksheet.hpp"
-#include "view_selection.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/worksheet/fake_worksheet.hpp"
+#include "worksheet/conversion_commands.hpp"
+#include "worksheet/view_selection.hpp"
 
 namespace quorvane::worksheet {
 namespace {

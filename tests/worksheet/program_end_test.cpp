@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frm_main.hpp"
-#include "worksheet_controls.hpp"
-#include "window_test_support.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "worksheet/frm_main.hpp"
 
 using quorvane::worksheet::FrmMain;
 

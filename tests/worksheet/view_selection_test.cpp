@@ -1,11 +1,11 @@
 // The user's choice of view on a worksheet without a window: what is
 // written, in which order, and what an axis without a usable value keeps.
 
-#include "view_selection.hpp"
+#include "worksheet/view_selection.hpp"
 
 #include <gtest/gtest.h>
 
-#include "fake_worksheet.hpp"
+#include "tests/worksheet/fake_worksheet.hpp"
 
 namespace quorvane::worksheet {
 namespace {

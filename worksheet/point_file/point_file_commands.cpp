@@ -1,4 +1,4 @@
-#include "point_file_commands.hpp"
+#include "worksheet/point_file/point_file_commands.hpp"
 
 #include <optional>
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "messages.hpp"
-#include "point_file_session.hpp"
-#include "projection_parameters.hpp"
-#include "worksheet_fields.hpp"
+#include "core/messages.hpp"
+#include "core/projection_parameters.hpp"
+#include "worksheet/point_file/point_file_session.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
 

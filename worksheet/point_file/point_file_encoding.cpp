@@ -1,4 +1,4 @@
-#include "point_file_encoding.hpp"
+#include "worksheet/point_file/point_file_encoding.hpp"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,8 +1,8 @@
-#include "point_file_format.hpp"
+#include "worksheet/point_file/point_file_format.hpp"
 
 #include <string_view>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
 namespace quorvane::worksheet {
 namespace {

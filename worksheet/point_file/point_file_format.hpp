@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "projection_parameters.hpp"
+#include "core/projection_parameters.hpp"
 
 namespace quorvane::worksheet {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "messages.hpp"
-#include "point_file_format.hpp"
-#include "point_file_writer.hpp"
-#include "projection_parameters.hpp"
+#include "core/messages.hpp"
+#include "core/projection_parameters.hpp"
+#include "worksheet/point_file/point_file_format.hpp"
+#include "worksheet/point_file/point_file_writer.hpp"
 
 namespace quorvane::worksheet {
 

@@ -1,4 +1,4 @@
-#include "point_file_writer.hpp"
+#include "worksheet/point_file/point_file_writer.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,8 +13,8 @@
 #include <cstring>
 #include <optional>
 
-#include "point_file_encoding.hpp"
-#include "qt_text.hpp"
+#include "ui/qt_text.hpp"
+#include "worksheet/point_file/point_file_encoding.hpp"
 
 namespace quorvane::worksheet {
 namespace {

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <map>
 
-#include "fake_parameters.hpp"
-#include "recording_messages.hpp"
-#include "point_file_commands.hpp"
-#include "point_file_test_support.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/worksheet/point_file/point_file_test_support.hpp"
+#include "worksheet/point_file/point_file_commands.hpp"
 
 namespace quorvane::worksheet {
 namespace {

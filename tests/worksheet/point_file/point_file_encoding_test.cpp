@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "point_file_encoding.hpp"
+#include "worksheet/point_file/point_file_encoding.hpp"
 
 namespace quorvane::worksheet {
 namespace {

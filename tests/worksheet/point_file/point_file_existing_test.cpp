@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "point_file_session_fixture.hpp"
+#include "tests/worksheet/point_file/point_file_session_fixture.hpp"
 
 namespace quorvane::worksheet {
 namespace {

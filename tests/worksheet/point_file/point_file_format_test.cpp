@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_parameters.hpp"
-#include "point_file_format.hpp"
-#include "point_file_test_support.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/worksheet/point_file/point_file_test_support.hpp"
+#include "worksheet/point_file/point_file_format.hpp"
 
 namespace quorvane::worksheet {
 namespace {

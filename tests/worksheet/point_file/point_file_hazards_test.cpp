@@ -22,7 +22,7 @@
 #include <cstring>
 #include <functional>
 
-#include "point_file_session_fixture.hpp"
+#include "tests/worksheet/point_file/point_file_session_fixture.hpp"
 
 namespace quorvane::worksheet {
 namespace {

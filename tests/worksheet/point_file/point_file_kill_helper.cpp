@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "recording_messages.hpp"
-#include "frm_main.hpp"
-#include "message_boxes.hpp"
-#include "worksheet_controls.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "ui/message_boxes.hpp"
+#include "worksheet/frm_main.hpp"
 
 using quorvane::worksheet::FrmMain;
 

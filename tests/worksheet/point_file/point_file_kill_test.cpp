@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "point_file_test_support.hpp"
+#include "tests/worksheet/point_file/point_file_test_support.hpp"
 
 namespace quorvane::worksheet {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_parameters.hpp"
-#include "recording_messages.hpp"
-#include "point_file_session.hpp"
-#include "point_file_test_support.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/worksheet/point_file/point_file_test_support.hpp"
+#include "worksheet/point_file/point_file_session.hpp"
 
 namespace quorvane::testing {
 

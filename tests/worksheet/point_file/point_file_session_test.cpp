@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "point_file_session_fixture.hpp"
+#include "tests/worksheet/point_file/point_file_session_fixture.hpp"
 
 namespace quorvane::worksheet {
 namespace {

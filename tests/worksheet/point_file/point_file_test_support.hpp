@@ -11,7 +11,7 @@
 #include <csignal>
 #include <string>
 
-#include "point_file_format.hpp"
+#include "worksheet/point_file/point_file_format.hpp"
 
 namespace quorvane::testing {
 

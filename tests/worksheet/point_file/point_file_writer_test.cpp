@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "point_file_test_support.hpp"
-#include "point_file_writer.hpp"
+#include "tests/worksheet/point_file/point_file_test_support.hpp"
+#include "worksheet/point_file/point_file_writer.hpp"
 
 namespace quorvane::worksheet {
 namespace {

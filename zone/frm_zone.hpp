@@ -15,7 +15,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "utm_zone_choice.hpp"
+#include "zone/utm_zone_choice.hpp"
 
 class QGroupBox;
 class QLabel;
@@ -27,7 +27,7 @@ namespace quorvane::ui {
 class RuleLine;
 }
 
-namespace quorvane::worksheet {
+namespace quorvane::zone {
 
 class FrmZone : public QDialog {
   Q_OBJECT
@@ -61,4 +61,4 @@ class FrmZone : public QDialog {
 FrmZone& OpenZoneWindow(QWidget& worksheet, const ZoneProposal& proposal,
                         std::function<bool()> point_file_open);
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::zone

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_parameters.hpp"
-#include "fake_worksheet.hpp"
-#include "recording_messages.hpp"
-#include "utm_zone_choice.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/worksheet/fake_worksheet.hpp"
+#include "zone/utm_zone_choice.hpp"
 
 namespace {
 
@@ -21,7 +21,7 @@ using quorvane::worksheet::WorksheetField;
 using quorvane::DefaultAnswer;
 using quorvane::worksheet::GeographicView;
 using quorvane::Hemisphere;
-using quorvane::worksheet::ProposeUtmZone;
+using quorvane::zone::ProposeUtmZone;
 
 struct ProposalRow {
   const char* name;
@@ -152,7 +152,7 @@ TEST(UtmZoneChoice, ReadsAWholeZoneFrom1To60) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.typed);
     quorvane::testing::RecordingMessages messages;
-    const auto zone = quorvane::worksheet::ReadChosenZone(row.typed, kSouth, messages);
+    const auto zone = quorvane::zone::ReadChosenZone(row.typed, kSouth, messages);
     if (row.zone == 0) {
       EXPECT_FALSE(zone);
       EXPECT_EQ(messages.shown, std::vector<std::string>{row.message});
@@ -172,17 +172,17 @@ TEST(UtmZoneChoice, AsksWithNoAsDefaultOnlyWhileAPointFileIsOpen) {
       "with: points saved after the change will not match the file's header. Change the "
       "parameters to UTM zone 32 North all the same?";
   quorvane::testing::RecordingMessages closed;
-  EXPECT_TRUE(quorvane::worksheet::MayChangeParameters(false, zone, closed));
+  EXPECT_TRUE(quorvane::zone::MayChangeParameters(false, zone, closed));
   EXPECT_TRUE(closed.shown.empty());
 
   quorvane::testing::RecordingMessages unanswered;  // Enter takes the default
-  EXPECT_FALSE(quorvane::worksheet::MayChangeParameters(true, zone, unanswered));
+  EXPECT_FALSE(quorvane::zone::MayChangeParameters(true, zone, unanswered));
   EXPECT_EQ(unanswered.shown, std::vector<std::string>{question});
   EXPECT_EQ(unanswered.question_defaults, std::vector<DefaultAnswer>{DefaultAnswer::No});
 
   quorvane::testing::RecordingMessages yes;
   yes.yes_answers.push_back(true);
-  EXPECT_TRUE(quorvane::worksheet::MayChangeParameters(true, zone, yes));
+  EXPECT_TRUE(quorvane::zone::MayChangeParameters(true, zone, yes));
 }
 
 }  // namespace

@@ -19,20 +19,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "frm_details.hpp"
-#include "frm_main.hpp"
-#include "frm_parm.hpp"
-#include "frm_spheroids.hpp"
-#include "frm_zone.hpp"
-#include "parameter_settings.hpp"
-#include "parameter_window.hpp"
-#include "window_test_support.hpp"
-#include "worksheet_controls.hpp"
+#include "details/frm_details.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/frm_spheroids.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/support/parameter_settings.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "worksheet/frm_main.hpp"
+#include "zone/frm_zone.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::worksheet::FrmMain;
 using quorvane::testing::TypeInto;
-using quorvane::worksheet::FrmZone;
+using quorvane::zone::FrmZone;
 
 namespace {
 
@@ -109,8 +109,8 @@ class TestUtmZoneWindow : public QObject {
     w->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), w);
     ChooseFromOptions(Qt::Key_D);
-    QVERIFY(quorvane::worksheet::ExistingDetailsWindow());
-    QVERIFY(quorvane::worksheet::ExistingDetailsWindow()->isVisible());
+    QVERIFY(quorvane::details::ExistingDetailsWindow());
+    QVERIFY(quorvane::details::ExistingDetailsWindow()->isVisible());
     // Both are modeless: the worksheet still takes the keys.
     w->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), w);

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 
 struct ViewedFile {
   bool read = false;  // false: `failure` says why
@@ -27,4 +27,4 @@ QString ViewedText(const QByteArray& bytes);
 // The message for a file that cannot be read, naming it by `path`.
 QString CannotReadMessage(const QString& path, const QString& reason);
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

@@ -9,15 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "messages.hpp"
-#include "projection_parameters.hpp"
-#include "utm_zone.hpp"
-#include "worksheet_point.hpp"
+#include "core/messages.hpp"
+#include "core/projection_parameters.hpp"
+#include "core/utm_zone.hpp"
+#include "worksheet/worksheet_point.hpp"
 
-namespace quorvane::worksheet {
-
-// A zone as the windows name it: "32 North", "60 South".
-std::string ZoneText(const UtmZone& zone);
+namespace quorvane::zone {
 
 // What the window shows when it opens: the zone field's text (empty when
 // there is nothing to propose), the hemisphere selected, and one line saying
@@ -35,7 +32,7 @@ struct ZoneProposal {
 // outside the UTM range the zone of its longitude and its hemisphere, with a
 // note that says so. Without a point, the zone whose strip holds the
 // central meridian, and North.
-ZoneProposal ProposeUtmZone(const std::optional<LatitudeLongitude>& point,
+ZoneProposal ProposeUtmZone(const std::optional<worksheet::LatitudeLongitude>& point,
                             const ParameterSource& parameters);
 
 // The zone the user typed, read strictly and accepted when it is a whole
@@ -56,4 +53,4 @@ bool MayChangeParameters(bool point_file_open, const UtmZone& zone, MessageSink&
 //   file's header. Change the parameters to UTM zone 32 North all the same?
 std::string PointFileChangeQuestion(const UtmZone& zone);
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::zone

@@ -1,4 +1,4 @@
-#include "printed_pages.hpp"
+#include "viewer/printed_pages.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 namespace {
 
 // `line` broken into the pieces that each fit `width` device pixels in
@@ -78,4 +78,4 @@ bool PrintLines(QPrinter& printer, const QString& title, const QStringList& line
   return painter.end();
 }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

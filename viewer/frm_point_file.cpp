@@ -1,4 +1,4 @@
-#include "frm_point_file.hpp"
+#include "viewer/frm_point_file.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,17 +14,17 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "heading_font.hpp"
-#include "message_boxes.hpp"
-#include "named_control.hpp"
-#include "printed_pages.hpp"
-#include "rule_line.hpp"
-#include "sheet_icon.hpp"
-#include "twips.hpp"
-#include "viewed_file.hpp"
-#include "window_frame.hpp"
+#include "ui/heading_font.hpp"
+#include "ui/message_boxes.hpp"
+#include "ui/named_control.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
+#include "ui/window_frame.hpp"
+#include "viewer/printed_pages.hpp"
+#include "viewer/sheet_icon.hpp"
+#include "viewer/viewed_file.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 namespace {
 
 using ui::Named;
@@ -222,4 +222,4 @@ void FrmPointFile::OnPreview() {
   preview.exec();
 }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

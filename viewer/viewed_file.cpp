@@ -1,4 +1,4 @@
-#include "viewed_file.hpp"
+#include "viewer/viewed_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "point_file_encoding.hpp"
+#include "worksheet/point_file/point_file_encoding.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 namespace {
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -73,7 +73,7 @@ ViewedFile ReadViewedFile(const QString& path) {
 }
 
 QString ViewedText(const QByteArray& bytes) {
-  QString text = DecodeWindows1252(bytes);
+  QString text = worksheet::DecodeWindows1252(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar('\r'), QChar('\n'));
   if (text.endsWith(QChar('\n'))) text.chop(1);
@@ -84,4 +84,4 @@ QString CannotReadMessage(const QString& path, const QString& reason) {
   return QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, reason);
 }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

@@ -12,7 +12,7 @@
 
 class QPrinter;
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 
 // Prints onto `printer`, which the caller has set up (a dialog, or a file
 // name and format). `title` heads every page; when it is wider than its
@@ -26,4 +26,4 @@ bool PrintLines(QPrinter& printer, const QString& title, const QStringList& line
 // "Page 2 of 3".
 QString PageNumberText(int page, int pages);
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

@@ -1,4 +1,4 @@
-#include "frm_zone.hpp"
+#include "zone/frm_zone.hpp"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,21 +7,21 @@
 #include <QRadioButton>
 #include <utility>
 
-#include "caption_frame.hpp"
-#include "font_fit.hpp"
-#include "frm_parm.hpp"
-#include "heading_font.hpp"
-#include "message_boxes.hpp"
-#include "named_control.hpp"
-#include "option_pair.hpp"
-#include "parameter_window.hpp"
-#include "qt_text.hpp"
-#include "rule_line.hpp"
-#include "twips.hpp"
-#include "utm_zone.hpp"
-#include "window_frame.hpp"
+#include "core/utm_zone.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "ui/caption_frame.hpp"
+#include "ui/font_fit.hpp"
+#include "ui/heading_font.hpp"
+#include "ui/message_boxes.hpp"
+#include "ui/named_control.hpp"
+#include "ui/option_pair.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
+#include "ui/window_frame.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::zone {
 namespace {
 
 using ui::Named;
@@ -149,4 +149,4 @@ FrmZone& OpenZoneWindow(QWidget& worksheet, const ZoneProposal& proposal,
   return *window;
 }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::zone

@@ -1,4 +1,4 @@
-#include "point_file_viewer.hpp"
+#include "viewer/point_file_viewer.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,12 +6,12 @@
 #include <QString>
 #include <optional>
 
-#include "frm_point_file.hpp"
-#include "message_boxes.hpp"
-#include "qt_text.hpp"
-#include "window_frame.hpp"
+#include "ui/message_boxes.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/window_frame.hpp"
+#include "viewer/frm_point_file.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 namespace {
 
 // The viewer deletes itself when closed; the guarded pointer then reads null.
@@ -57,4 +57,4 @@ void FollowPointFile(const std::string& file_name) {
 
 FrmPointFile* ExistingPointFileViewer() { return viewer.data(); }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

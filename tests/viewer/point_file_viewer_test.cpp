@@ -30,17 +30,17 @@
 #include <QTimer>
 #include <functional>
 
-#include "frm_main.hpp"
-#include "frm_point_file.hpp"
-#include "point_file_test_support.hpp"
-#include "point_file_viewer.hpp"
-#include "recording_messages.hpp"
-#include "window_test_support.hpp"
-#include "worksheet_controls.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "tests/worksheet/point_file/point_file_test_support.hpp"
+#include "viewer/frm_point_file.hpp"
+#include "viewer/point_file_viewer.hpp"
+#include "worksheet/frm_main.hpp"
 
-using quorvane::worksheet::ExistingPointFileViewer;
+using quorvane::viewer::ExistingPointFileViewer;
 using quorvane::worksheet::FrmMain;
-using quorvane::worksheet::FrmPointFile;
+using quorvane::viewer::FrmPointFile;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "sheet_icon.hpp"
+#include "viewer/sheet_icon.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "drawn_icon.hpp"
+#include "ui/drawn_icon.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 namespace {
 
 // Drawn on a 32 x 32 grid.
@@ -42,4 +42,4 @@ void DrawSheet(QPainter& painter) {
 
 QIcon SheetIcon() { return ui::DrawnIcon({DrawSheet, kGrid}); }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

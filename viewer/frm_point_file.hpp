@@ -22,7 +22,7 @@ namespace quorvane::ui {
 class RuleLine;
 }
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 
 class FrmPointFile : public QWidget {
   Q_OBJECT
@@ -79,4 +79,4 @@ class FrmPointFile : public QWidget {
 // which holds a whole point line across a page of A4 or Letter.
 QFont PrintedLinesFont();
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

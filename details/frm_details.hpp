@@ -13,8 +13,8 @@
 
 #include <QWidget>
 
-#include "conversion_commands.hpp"
-#include "worksheet_fields.hpp"
+#include "worksheet/conversion_commands.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -24,13 +24,13 @@ namespace quorvane::ui {
 class RuleLine;
 }
 
-namespace quorvane::worksheet {
+namespace quorvane::details {
 
 class FrmDetails : public QWidget {
   Q_OBJECT
 
  public:
-  FrmDetails(const WorksheetFields& worksheet, ParameterGetter parameters, QWidget* parent);
+  FrmDetails(const worksheet::WorksheetFields& worksheet, worksheet::ParameterGetter parameters, QWidget* parent);
 
   // Reads the worksheet and the parameters afresh and shows what they give.
   void Refresh();
@@ -58,17 +58,17 @@ class FrmDetails : public QWidget {
   void BuildControls();
   void CopyLine();
 
-  const WorksheetFields& worksheet_;
-  ParameterGetter parameters_;
+  const worksheet::WorksheetFields& worksheet_;
+  worksheet::ParameterGetter parameters_;
   QString copy_line_;
 };
 
 // The menu command: creates the window for `worksheet` when it has none,
 // shows it modeless in front (restoring it when minimized) and refreshes it.
-FrmDetails& ShowDetailsWindow(QWidget& worksheet, const WorksheetFields& fields,
-                              ParameterGetter parameters);
+FrmDetails& ShowDetailsWindow(QWidget& worksheet, const worksheet::WorksheetFields& fields,
+                              worksheet::ParameterGetter parameters);
 
 // The window if it exists, else nullptr. Creates nothing.
 FrmDetails* ExistingDetailsWindow();
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::details

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 
 class FrmPointFile;
 
@@ -33,4 +33,4 @@ void FollowPointFile(const std::string& file_name);
 // The viewer if it exists, else nullptr. Creates nothing.
 FrmPointFile* ExistingPointFileViewer();
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

@@ -4,8 +4,8 @@
 
 #include <QIcon>
 
-namespace quorvane::worksheet {
+namespace quorvane::viewer {
 
 QIcon SheetIcon();
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::viewer

@@ -25,10 +25,10 @@
 
 #include <string>
 
-#include "projection_parameters.hpp"
-#include "worksheet_fields.hpp"
+#include "core/projection_parameters.hpp"
+#include "worksheet/worksheet_fields.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::details {
 
 struct PointDetails {
   std::string status;  // empty when every value could be formed
@@ -50,10 +50,10 @@ struct PointDetails {
 
 inline constexpr const char* kNoPointYet = "No point on the worksheet yet";
 
-PointDetails DetailsOfPoint(const WorksheetFields& fields, const ParameterSource& parameters);
+PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const ParameterSource& parameters);
 
 // Degrees as degrees, minutes and seconds to 1/10000 second, the sign on the
 // degrees: -0.712345 is -0°42'44.4420".
 std::string DegreesMinutesSeconds(double degrees);
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::details

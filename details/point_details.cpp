@@ -1,21 +1,22 @@
-#include "point_details.hpp"
+#include "details/point_details.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
-#include "conversion_inputs.hpp"
-#include "mgrs.hpp"
-#include "number_text.hpp"
-#include "series_exact_comparison.hpp"
-#include "tm_series.hpp"
-#include "units.hpp"
-#include "utm_zone.hpp"
-#include "utm_zone_choice.hpp"
-#include "worksheet_point.hpp"
+#include "core/conversion_inputs.hpp"
+#include "core/mgrs.hpp"
+#include "core/number_text.hpp"
+#include "core/series_exact_comparison.hpp"
+#include "core/tm_series.hpp"
+#include "core/units.hpp"
+#include "core/utm_zone.hpp"
+#include "worksheet/worksheet_point.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::details {
 namespace {
+
+using worksheet::WorksheetField;
 
 // A length of the grid unit in metres.
 double InMetres(double length, bool feet) { return feet ? FeetToMetres(length) : length; }
@@ -55,12 +56,12 @@ std::string DegreesMinutesSeconds(double degrees) {
          FormatPattern(seconds, "00.0000") + "\"";
 }
 
-PointDetails DetailsOfPoint(const WorksheetFields& fields, const ParameterSource& parameters) {
+PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const ParameterSource& parameters) {
   PointDetails details;
   const std::optional<UtmZone> zone = UtmZoneOfParameters(parameters);
   details.zone = zone ? ZoneText(*zone) : "None: the parameters form no UTM zone";
 
-  const std::optional<LatitudeLongitude> point = DecimalDegreePoint(fields);
+  const std::optional<worksheet::LatitudeLongitude> point = worksheet::DecimalDegreePoint(fields);
   if (!point) {
     details.status = kNoPointYet;
     return details;
@@ -106,4 +107,4 @@ PointDetails DetailsOfPoint(const WorksheetFields& fields, const ParameterSource
   return details;
 }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::details

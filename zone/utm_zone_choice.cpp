@@ -1,21 +1,17 @@
-#include "utm_zone_choice.hpp"
+#include "zone/utm_zone_choice.hpp"
 
 #include <cmath>
 
-#include "number_text.hpp"
+#include "core/number_text.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::zone {
 namespace {
-
-std::string HemisphereName(Hemisphere hemisphere) {
-  return hemisphere == Hemisphere::North ? "North" : "South";
-}
 
 std::string ZoneAndHemisphere(const UtmZone& zone) {
   return "zone " + std::to_string(zone.number) + ", " + HemisphereName(zone.hemisphere);
 }
 
-std::string PointText(const LatitudeLongitude& point) {
+std::string PointText(const worksheet::LatitudeLongitude& point) {
   return "latitude " + FormatPattern(point.latitude, "0.000000") + ", longitude " +
          FormatPattern(point.longitude, "0.000000");
 }
@@ -44,11 +40,7 @@ ZoneProposal FromCentralMeridian(const ParameterSource& parameters) {
 
 }  // namespace
 
-std::string ZoneText(const UtmZone& zone) {
-  return std::to_string(zone.number) + " " + HemisphereName(zone.hemisphere);
-}
-
-ZoneProposal ProposeUtmZone(const std::optional<LatitudeLongitude>& point,
+ZoneProposal ProposeUtmZone(const std::optional<worksheet::LatitudeLongitude>& point,
                             const ParameterSource& parameters) {
   const auto found = point ? UtmZoneOfPoint(point->latitude, point->longitude) : std::nullopt;
   if (!found) return FromCentralMeridian(parameters);
@@ -92,4 +84,4 @@ std::string PointFileChangeQuestion(const UtmZone& zone) {
          ZoneText(zone) + " all the same?";
 }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::zone

@@ -16,17 +16,17 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "frm_details.hpp"
-#include "frm_main.hpp"
-#include "frm_parm.hpp"
-#include "parameter_window.hpp"
-#include "window_test_support.hpp"
-#include "worksheet_controls.hpp"
+#include "details/frm_details.hpp"
+#include "parameters/frm_parm.hpp"
+#include "parameters/parameter_window.hpp"
+#include "tests/support/window_test_support.hpp"
+#include "tests/support/worksheet_controls.hpp"
+#include "worksheet/frm_main.hpp"
 
 using quorvane::testing::TypeInto;
 using quorvane::worksheet::FrmMain;
-using quorvane::worksheet::ExistingDetailsWindow;
-using quorvane::worksheet::FrmDetails;
+using quorvane::details::ExistingDetailsWindow;
+using quorvane::details::FrmDetails;
 
 namespace {
 

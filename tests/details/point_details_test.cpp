@@ -15,20 +15,20 @@
 #include <cmath>
 #include <string>
 
-#include "fake_parameters.hpp"
-#include "fake_worksheet.hpp"
-#include "geographic_to_grid.hpp"
-#include "number_text.hpp"
-#include "point_details.hpp"
-#include "recording_fields.hpp"
-#include "recording_messages.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "core/number_text.hpp"
+#include "details/point_details.hpp"
+#include "tests/support/fake_parameters.hpp"
+#include "tests/support/recording_fields.hpp"
+#include "tests/support/recording_messages.hpp"
+#include "tests/worksheet/fake_worksheet.hpp"
 
 namespace {
 
 using quorvane::worksheet::WorksheetField;
 using quorvane::Setting;
-using quorvane::worksheet::DetailsOfPoint;
-using quorvane::worksheet::PointDetails;
+using quorvane::details::DetailsOfPoint;
+using quorvane::details::PointDetails;
 
 constexpr double kWgs84A = 6378137;
 constexpr const char* kWgs84B = "6356752.3142";
@@ -165,7 +165,7 @@ TEST(PointDetails, ConvergenceAlsoInDegreesMinutesSeconds) {
               {-0.00000000001, "0\u00B000'00.0000\""},
               {12.5, "12\u00B030'00.0000\""}};
   for (const auto& row : rows)
-    EXPECT_EQ(quorvane::worksheet::DegreesMinutesSeconds(row.degrees), row.text) << row.degrees;
+    EXPECT_EQ(quorvane::details::DegreesMinutesSeconds(row.degrees), row.text) << row.degrees;
 }
 
 TEST(PointDetails, MgrsOnlyForAUtmZoneOnTheWgs84OrGrs80Axes) {

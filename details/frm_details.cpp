@@ -1,4 +1,4 @@
-#include "frm_details.hpp"
+#include "details/frm_details.hpp"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -10,16 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "font_fit.hpp"
-#include "heading_font.hpp"
-#include "named_control.hpp"
-#include "point_details.hpp"
-#include "qt_text.hpp"
-#include "rule_line.hpp"
-#include "twips.hpp"
-#include "window_frame.hpp"
+#include "details/point_details.hpp"
+#include "ui/font_fit.hpp"
+#include "ui/heading_font.hpp"
+#include "ui/named_control.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/rule_line.hpp"
+#include "ui/twips.hpp"
+#include "ui/window_frame.hpp"
 
-namespace quorvane::worksheet {
+namespace quorvane::details {
 namespace {
 
 using ui::Named;
@@ -68,7 +68,7 @@ QPointer<FrmDetails> details_window;
 
 }  // namespace
 
-FrmDetails::FrmDetails(const WorksheetFields& worksheet, ParameterGetter parameters,
+FrmDetails::FrmDetails(const worksheet::WorksheetFields& worksheet, worksheet::ParameterGetter parameters,
                        QWidget* parent)
     : QWidget(parent, ui::kFixedFrame), worksheet_(worksheet), parameters_(std::move(parameters)) {
   setObjectName("FrmDetails");
@@ -176,8 +176,8 @@ void FrmDetails::CopyLine() {
 
 FrmDetails* ExistingDetailsWindow() { return details_window.data(); }
 
-FrmDetails& ShowDetailsWindow(QWidget& worksheet, const WorksheetFields& fields,
-                              ParameterGetter parameters) {
+FrmDetails& ShowDetailsWindow(QWidget& worksheet, const worksheet::WorksheetFields& fields,
+                              worksheet::ParameterGetter parameters) {
   // A child of the worksheet, whose fields it reads: it goes with it.
   if (!details_window) details_window = new FrmDetails(fields, std::move(parameters), &worksheet);
   ui::ShowInFront(*details_window);
@@ -185,4 +185,4 @@ FrmDetails& ShowDetailsWindow(QWidget& worksheet, const WorksheetFields& fields,
   return *details_window;
 }
 
-}  // namespace quorvane::worksheet
+}  // namespace quorvane::details

@@ -1,0 +1,47 @@
+#include "app/program_windows.hpp"
+
+#include <QDialog>
+
+#include "details/frm_details.hpp"
+#include "viewer/point_file_viewer.hpp"
+#include "worksheet/frm_main.hpp"
+#include "worksheet/worksheet_point.hpp"
+#include "zone/frm_zone.hpp"
+#include "zone/utm_zone_choice.hpp"
+
+namespace quorvane::app {
+namespace {
+
+using worksheet::FrmMain;
+
+void RefreshDetails() {
+  if (details::FrmDetails* details = details::ExistingDetailsWindow()) details->Refresh();
+}
+
+void OpenZoneWindow(FrmMain& worksheet) {
+  // The proposal is formed now, from the point in the view that is shown;
+  // whether a point file is open is asked when the user chooses.
+  const zone::ZoneProposal proposal = zone::ProposeUtmZone(
+      worksheet::PointInView(worksheet, worksheet.ShownView()), worksheet.Parameters()());
+  zone::FrmZone& window =
+      zone::OpenZoneWindow(worksheet, proposal, [&worksheet] { return worksheet.PointFileOpen(); });
+  // The details show the zone the parameters form: a new zone shows at once.
+  QObject::connect(&window, &QDialog::accepted, &worksheet, RefreshDetails);
+}
+
+}  // namespace
+
+void ConnectWindowsAbove(FrmMain& worksheet) {
+  QObject::connect(&worksheet, &FrmMain::zoneWindowAsked, &worksheet,
+                   [&worksheet] { OpenZoneWindow(worksheet); });
+  QObject::connect(&worksheet, &FrmMain::pointDetailsAsked, &worksheet, [&worksheet] {
+    details::ShowDetailsWindow(worksheet, worksheet, worksheet.Parameters());
+  });
+  QObject::connect(&worksheet, &FrmMain::conversionCommandRan, &worksheet, RefreshDetails);
+  QObject::connect(&worksheet, &FrmMain::pointFileViewAsked, &worksheet,
+                   [](const QString& file) { viewer::ShowPointFileViewer(file.toStdString()); });
+  QObject::connect(&worksheet, &FrmMain::pointFileWritten, &worksheet,
+                   [](const QString& file) { viewer::FollowPointFile(file.toStdString()); });
+}
+
+}  // namespace quorvane::app
