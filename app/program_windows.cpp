@@ -1,8 +1,7 @@
 #include "app/program_windows.hpp"
 
-#include <QDialog>
-
 #include "details/frm_details.hpp"
+#include "parameters/parameter_window.hpp"
 #include "viewer/point_file_viewer.hpp"
 #include "worksheet/frm_main.hpp"
 #include "worksheet/worksheet_point.hpp"
@@ -22,11 +21,15 @@ void OpenZoneWindow(FrmMain& worksheet) {
   // The proposal is formed now, from the point in the view that is shown;
   // whether a point file is open is asked when the user chooses.
   const zone::ZoneProposal proposal = zone::ProposeUtmZone(
-      worksheet::PointInView(worksheet, worksheet.ShownView()), worksheet.Parameters()());
-  zone::FrmZone& window =
-      zone::OpenZoneWindow(worksheet, proposal, [&worksheet] { return worksheet.PointFileOpen(); });
-  // The details show the zone the parameters form: a new zone shows at once.
-  QObject::connect(&window, &QDialog::accepted, &worksheet, RefreshDetails);
+      worksheet::PointInView(worksheet, worksheet.ShownView()), parameters::ReadParameterWindow());
+  zone::OpenZoneWindow(worksheet, proposal, [&worksheet] { return worksheet.PointFileOpen(); },
+                       parameters::ParameterWindowEditor());
+}
+
+// The details show the parameters as they stand without creating the
+// parameters window: they only describe the point.
+ProjectionSettings ParametersAsTheyStand() {
+  return ProjectionSettings(parameters::ParameterTextsNow());
 }
 
 }  // namespace
@@ -35,9 +38,12 @@ void ConnectWindowsAbove(FrmMain& worksheet) {
   QObject::connect(&worksheet, &FrmMain::zoneWindowAsked, &worksheet,
                    [&worksheet] { OpenZoneWindow(worksheet); });
   QObject::connect(&worksheet, &FrmMain::pointDetailsAsked, &worksheet, [&worksheet] {
-    details::ShowDetailsWindow(worksheet, worksheet, worksheet.Parameters());
+    details::ShowDetailsWindow(worksheet, worksheet, ParametersAsTheyStand);
   });
+  // The details follow the point and the parameters.
   QObject::connect(&worksheet, &FrmMain::conversionCommandRan, &worksheet, RefreshDetails);
+  QObject::connect(&parameters::ParameterEditsOfTheRun(), &parameters::ParameterEdits::edited,
+                   &worksheet, RefreshDetails);
   QObject::connect(&worksheet, &FrmMain::pointFileViewAsked, &worksheet,
                    [](const QString& file) { viewer::ShowPointFileViewer(file.toStdString()); });
   QObject::connect(&worksheet, &FrmMain::pointFileWritten, &worksheet,

@@ -18,87 +18,96 @@ constexpr std::string_view kTooLarge = " is too large to compute with.";
 
 }  // namespace
 
+std::string_view CoordinateName(Coordinate coordinate) {
+  switch (coordinate) {
+    case Coordinate::Latitude: return "Latitude";
+    case Coordinate::Longitude: return "Longitude";
+    case Coordinate::X: return "X";
+    case Coordinate::Y: return "Y";
+  }
+  return "";
+}
+
 std::string QuotedTooLarge(std::string_view text) {
   constexpr std::size_t kShown = 12;
   if (text.size() <= kShown) return Quoted(text);
   return Quoted(std::string(text.substr(0, kShown)) + "\u2026");
 }
 
-std::optional<double> ReadCoordinate(std::string_view field_name, std::string_view text,
-                                     std::string& problem) {
-  std::optional<double> value = ReadStrict(text);
-  if (value) return value;
-  const std::string name = "The " + std::string(field_name) + " ";
+Outcome<double> ReadCoordinate(Coordinate coordinate, std::string_view text) {
+  if (const std::optional<double> value = ReadStrict(text)) return *value;
+  const std::string name = "The " + std::string(CoordinateName(coordinate)) + " ";
   if (IsBeyondRange(text))
-    problem = name + QuotedTooLarge(text) + std::string(kTooLarge);
-  else
-    problem = name + Quoted(text) + " is not a number.";
-  return value;
+    return Refusal{name + QuotedTooLarge(text) + std::string(kTooLarge), coordinate};
+  return Refusal{name + Quoted(text) + " is not a number.", coordinate};
 }
 
-void SettingReader::Fail(std::string message) {
-  if (problem_.empty()) problem_ = std::move(message);
+std::optional<Refusal> LatitudeBeyondPoles(double latitude, std::string_view as_written) {
+  if (std::fabs(latitude) <= 90) return std::nullopt;
+  return Refusal{"The Latitude " + Quoted(as_written) +
+                     " lies beyond the poles: a latitude runs from -90 to 90 degrees.",
+                 Coordinate::Latitude};
 }
 
-std::optional<double> SettingReader::Lenient(Setting setting) {
-  const std::string text = source_.SettingText(setting);
-  const double value = ReadLenient(text);
-  if (std::isfinite(value)) return value;
-  Fail(ParameterName(setting) + " " + QuotedTooLarge(text) + std::string(kInParameters) +
-       std::string(kTooLarge));
-  return std::nullopt;
+void SettingCheck::Fail(Setting setting, std::string message) {
+  if (!refusal_) refusal_ = Refusal{std::move(message), setting};
 }
 
-std::optional<double> SettingReader::Strict(Setting setting) {
-  const std::string text = source_.SettingText(setting);
-  std::optional<double> value = ReadStrict(text);
+std::optional<double> SettingCheck::Lenient(Setting setting) {
+  const std::optional<double> value = settings_.Lenient(setting);
   if (value) return value;
-  if (text.empty())
-    Fail(ParameterName(setting) + std::string(kInParameters) + " is empty.");
-  else if (IsBeyondRange(text))
-    Fail(ParameterName(setting) + " " + QuotedTooLarge(text) + std::string(kInParameters) +
-         std::string(kTooLarge));
-  else
-    Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
-         " is not a number.");
+  Fail(setting, ParameterName(setting) + " " + QuotedTooLarge(settings_.Text(setting)) +
+                    std::string(kInParameters) + std::string(kTooLarge));
   return std::nullopt;
 }
 
-void SettingReader::RejectZero(Setting setting) {
-  const std::string text = source_.SettingText(setting);
+std::optional<double> SettingCheck::Strict(Setting setting) {
+  const std::optional<double> value = settings_.Strict(setting);
+  if (value) return value;
+  const std::string& text = settings_.Text(setting);
   if (text.empty())
-    Fail(ParameterName(setting) + std::string(kInParameters) +
-         " is empty, which reads as 0 and makes this conversion impossible.");
+    Fail(setting, ParameterName(setting) + std::string(kInParameters) + " is empty.");
+  else if (IsBeyondRange(text))
+    Fail(setting, ParameterName(setting) + " " + QuotedTooLarge(text) +
+                      std::string(kInParameters) + std::string(kTooLarge));
   else
-    Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
-         " reads as 0, which makes this conversion impossible.");
+    Fail(setting, ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+                      " is not a number.");
+  return std::nullopt;
 }
 
-std::optional<ForwardSettings> ReadForwardSettings(const ParameterSource& parameters,
-                                                   std::string& problem) {
-  SettingReader settings(parameters);
-  const auto central_meridian = settings.Lenient(Setting::CentralMeridian);
-  const auto b = settings.Lenient(Setting::SemiMinorAxis);
-  const auto a = settings.Lenient(Setting::SemiMajorAxis);
-  const auto base_parallel = settings.Lenient(Setting::BaseParallel);
-  const auto k0 = settings.Lenient(Setting::ScaleFactor);
-  const auto false_easting = settings.Lenient(Setting::FalseEasting);
-  const auto false_northing = settings.Lenient(Setting::FalseNorthing);
+void SettingCheck::RejectZero(Setting setting) {
+  const std::string& text = settings_.Text(setting);
+  if (text.empty())
+    Fail(setting, ParameterName(setting) + std::string(kInParameters) +
+                      " is empty, which reads as 0 and makes this conversion impossible.");
+  else
+    Fail(setting, ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+                      " reads as 0, which makes this conversion impossible.");
+}
+
+Outcome<ForwardSettings> ReadForwardSettings(const ProjectionSettings& settings) {
+  SettingCheck check(settings);
+  const auto central_meridian = check.Lenient(Setting::CentralMeridian);
+  const auto b = check.Lenient(Setting::SemiMinorAxis);
+  const auto a = check.Lenient(Setting::SemiMajorAxis);
+  const auto base_parallel = check.Lenient(Setting::BaseParallel);
+  const auto k0 = check.Lenient(Setting::ScaleFactor);
+  const auto false_easting = check.Lenient(Setting::FalseEasting);
+  const auto false_northing = check.Lenient(Setting::FalseNorthing);
   // Either axis at 0 divides by zero in the eccentricity terms.
-  if (a && *a == 0) settings.RejectZero(Setting::SemiMajorAxis);
-  if (b && *b == 0) settings.RejectZero(Setting::SemiMinorAxis);
-  if (settings.failed()) {
-    problem = settings.problem();
-    return std::nullopt;
-  }
-  return ForwardSettings{*central_meridian, *b,               *a,
-                         *base_parallel,    *k0,              *false_easting,
-                         *false_northing,   settings.FeetSelected()};
+  if (a && *a == 0) check.RejectZero(Setting::SemiMajorAxis);
+  if (b && *b == 0) check.RejectZero(Setting::SemiMinorAxis);
+  if (check.failed()) return check.refusal();
+  return ForwardSettings{*central_meridian, *b,              *a,
+                         *base_parallel,    *k0,             *false_easting,
+                         *false_northing,   check.feet()};
 }
 
-std::string NoFiniteResultMessage() {
-  return "This point cannot be converted: with these values and projection parameters the "
-         "projection gives no finite result.";
+Refusal NoFiniteResult() {
+  return Refusal{"This point cannot be converted: with these values and projection parameters "
+                 "the projection gives no finite result.",
+                 std::monostate{}};
 }
 
 }  // namespace quorvane

@@ -1,22 +1,34 @@
 #pragma once
 // Reading the numbers a conversion needs, each with the reading its use
-// prescribes, and wording the one message a conversion shows when a number
+// prescribes, and wording the one message a conversion gives when a number
 // is missing or makes the conversion impossible.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/conversion_outcome.hpp"
 #include "core/projection_parameters.hpp"
+#include "core/projection_settings.hpp"
 
 namespace quorvane {
 
-// A coordinate typed on the worksheet, read with the strict reading. On
-// failure `problem` receives e.g.: The Latitude "12a" is not a number. A
-// number beyond a double's range is told as such, shortened:
+// The coordinate's name in messages: "Latitude", "Longitude", "X", "Y".
+std::string_view CoordinateName(Coordinate coordinate);
+
+// A coordinate typed on the worksheet, read with the strict reading. The
+// refusal names it and quotes the text:
+//   The Latitude "12a" is not a number.
+// A number beyond a double's range is told as such, shortened:
 //   The X "123456789012…" is too large to compute with.
-std::optional<double> ReadCoordinate(std::string_view field_name, std::string_view text,
-                                     std::string& problem);
+Outcome<double> ReadCoordinate(Coordinate coordinate, std::string_view text);
+
+// A latitude beyond +-90 degrees names no point (a typo of 95 for 59 would
+// otherwise give coordinates that look right): the refusal
+//   The Latitude "95" lies beyond the poles: a latitude runs from -90 to 90 degrees.
+// quoting the latitude `as_written` (the text typed, or the degrees, minutes
+// and seconds texts it came from). Nothing for a latitude within +-90.
+std::optional<Refusal> LatitudeBeyondPoles(double latitude, std::string_view as_written);
 
 // How every message quotes a text whose digits lie beyond a double's range:
 // such a text has hundreds of digits, so only its first twelve characters are
@@ -25,12 +37,12 @@ std::optional<double> ReadCoordinate(std::string_view field_name, std::string_vi
 // inside a multi-byte character.
 std::string QuotedTooLarge(std::string_view text);
 
-// Reads settings from a ParameterSource; each call reads the field afresh.
-// The first failure is kept in problem(); later calls still work but do not
-// replace it, so the message names the first setting in the order of use.
-class SettingReader {
+// Checks the settings of one reading in the order a conversion uses them.
+// The first failure is kept; later calls still answer but do not replace
+// it, so the message names the first setting at fault in the order of use.
+class SettingCheck {
  public:
-  explicit SettingReader(const ParameterSource& source) : source_(source) {}
+  explicit SettingCheck(const ProjectionSettings& settings) : settings_(settings) {}
 
   // Lenient reading: fails only when the literal is beyond a double's range.
   std::optional<double> Lenient(Setting setting);
@@ -40,15 +52,16 @@ class SettingReader {
   // Records that `setting` (already read as 0) makes the conversion impossible.
   void RejectZero(Setting setting);
 
-  bool FeetSelected() const { return source_.FeetSelected(); }
-  bool failed() const { return !problem_.empty(); }
-  const std::string& problem() const { return problem_; }
+  bool feet() const { return settings_.feet(); }
+  bool failed() const { return refusal_.has_value(); }
+  // Only when failed().
+  const Refusal& refusal() const { return *refusal_; }
 
  private:
-  void Fail(std::string message);
+  void Fail(Setting setting, std::string message);
 
-  const ParameterSource& source_;
-  std::string problem_;
+  const ProjectionSettings& settings_;
+  std::optional<Refusal> refusal_;
 };
 
 // The settings the geographic-to-grid conversion reads, as numbers.
@@ -64,12 +77,13 @@ struct ForwardSettings {
 };
 
 // Reads them as the geographic-to-grid conversion does: each leniently, in
-// the order of the fields above, then refuses an axis that reads as 0. On
-// failure `problem` receives the message naming the first setting at fault.
-std::optional<ForwardSettings> ReadForwardSettings(const ParameterSource& parameters,
-                                                   std::string& problem);
+// the order of the fields above, then refuses an axis that reads as 0. The
+// refusal names the first setting at fault.
+Outcome<ForwardSettings> ReadForwardSettings(const ProjectionSettings& settings);
 
-// The message when the series give no finite result for the point.
-std::string NoFiniteResultMessage();
+// The refusal when the series give no finite result for the point:
+//   This point cannot be converted: with these values and projection
+//   parameters the projection gives no finite result.
+Refusal NoFiniteResult();
 
 }  // namespace quorvane

@@ -3,57 +3,70 @@
 #include <cmath>
 #include <string>
 
-#include "core/conversion_inputs.hpp"
 #include "core/number_text.hpp"
-#include "core/tm_series.hpp"
 #include "core/units.hpp"
 
 namespace quorvane {
 
-SeriesGridPoint SeriesGrid(const ForwardSettings& settings, double latitude, double longitude) {
-  const double d = LongitudeDifference(longitude, settings.central_meridian);
-  const TmSetup setup = MakeTmSetup(settings.semi_major_axis, settings.semi_minor_axis,
-                                    settings.scale_factor, settings.base_parallel);
-  const GridOffset metres = ForwardSeries(setup, latitude, d);
+Outcome<ForwardConversion> ForwardConversion::Prepare(const ProjectionSettings& settings) {
+  const Outcome<ForwardSettings> read = ReadForwardSettings(settings);
+  if (!read) return read.refusal();
+  return ForwardConversion(*read);
+}
+
+ForwardConversion::ForwardConversion(const ForwardSettings& settings)
+    : settings_(settings),
+      setup_(MakeTmSetup(settings.semi_major_axis, settings.semi_minor_axis,
+                         settings.scale_factor, settings.base_parallel)) {}
+
+SeriesGridPoint ForwardConversion::Series(double latitude, double longitude) const {
+  const double d = LongitudeDifference(longitude, settings_.central_meridian);
+  const GridOffset metres = ForwardSeries(setup_, latitude, d);
   GridOffset offset = metres;
-  if (settings.feet) {
+  if (settings_.feet) {
     offset.y = MetresToFeet(offset.y);
     offset.x = MetresToFeet(offset.x);
   }
-  return {offset.x + settings.false_easting, offset.y + settings.false_northing, metres, d};
+  return {offset.x + settings_.false_easting, offset.y + settings_.false_northing, metres, d};
 }
 
-bool GeographicToGrid(std::string_view latitude_text, std::string_view longitude_text,
-                      const ParameterSource& parameters, GridFieldSink& grid,
-                      MessageSink& messages) {
-  std::string problem;
-  const std::optional<double> latitude = ReadCoordinate("Latitude", latitude_text, problem);
-  const std::optional<double> longitude =
-      latitude ? ReadCoordinate("Longitude", longitude_text, problem) : std::nullopt;
-  if (!latitude || !longitude) {
-    messages.Notify(problem);
-    return false;
+Outcome<GridResult> ForwardConversion::Convert(double latitude, double longitude,
+                                               std::string_view latitude_as_written) const {
+  if (!std::isfinite(latitude) || !std::isfinite(longitude)) return NoFiniteResult();
+  if (std::fabs(latitude) > 90) {
+    const std::string written =
+        latitude_as_written.empty() ? FormatGeneral(latitude) : std::string(latitude_as_written);
+    if (std::optional<Refusal> beyond = LatitudeBeyondPoles(latitude, written)) return *beyond;
   }
+  const SeriesGridPoint point = Series(latitude, longitude);
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return NoFiniteResult();
+  return GridResult{FormatPattern(point.x, "000000.00"), FormatPattern(point.y, "0000000.00"),
+                    point, std::fabs(point.longitude_difference) > 3};
+}
 
-  const std::optional<ForwardSettings> settings = ReadForwardSettings(parameters, problem);
-  if (!settings) {
-    messages.Notify(problem);
-    return false;
-  }
+Outcome<LatitudeLongitudeInput> ReadGeographicTexts(std::string_view latitude_text,
+                                                   std::string_view longitude_text) {
+  const Outcome<double> latitude = ReadCoordinate(Coordinate::Latitude, latitude_text);
+  if (!latitude) return latitude.refusal();
+  if (std::optional<Refusal> beyond = LatitudeBeyondPoles(*latitude, latitude_text))
+    return *beyond;
+  const Outcome<double> longitude = ReadCoordinate(Coordinate::Longitude, longitude_text);
+  if (!longitude) return longitude.refusal();
+  return LatitudeLongitudeInput{*latitude, *longitude};
+}
 
-  // The result is computed before the warning so that a point that cannot be
-  // converted shows its one message and no warning.
-  const SeriesGridPoint point = SeriesGrid(*settings, *latitude, *longitude);
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
-    messages.Notify(NoFiniteResultMessage());
-    return false;
-  }
+Outcome<GridResult> GeographicToGrid(std::string_view latitude_text,
+                                     std::string_view longitude_text,
+                                     const ProjectionSettings& settings) {
+  const Outcome<LatitudeLongitudeInput> point = ReadGeographicTexts(latitude_text, longitude_text);
+  if (!point) return point.refusal();
+  const Outcome<ForwardConversion> conversion = ForwardConversion::Prepare(settings);
+  if (!conversion) return conversion.refusal();
+  return conversion->Convert(point->latitude, point->longitude, latitude_text);
+}
 
-  const double d = point.longitude_difference;
-  if (std::fabs(d) > 3) messages.Notify(kFarFromCentralMeridianWarning);
-  grid.SetGridX(FormatPattern(point.x, "000000.00"));
-  grid.SetGridY(FormatPattern(point.y, "0000000.00"));
-  return true;
+SeriesGridPoint SeriesGrid(const ForwardSettings& settings, double latitude, double longitude) {
+  return ForwardConversion(settings).Series(latitude, longitude);
 }
 
 }  // namespace quorvane

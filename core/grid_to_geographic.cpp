@@ -3,62 +3,67 @@
 #include <cmath>
 #include <string>
 
-#include "core/conversion_inputs.hpp"
 #include "core/number_text.hpp"
-#include "core/tm_series.hpp"
 #include "core/units.hpp"
 
 namespace quorvane {
 
-bool GridToGeographic(std::string_view x_text, std::string_view y_text,
-                      const ParameterSource& parameters, GeographicFieldSink& geographic,
-                      MessageSink& messages) {
-  std::string problem;
-  const std::optional<double> X = ReadCoordinate("X", x_text, problem);
-  const std::optional<double> Y = X ? ReadCoordinate("Y", y_text, problem) : std::nullopt;
-  if (!X || !Y) {
-    messages.Notify(problem);
-    return false;
-  }
+Outcome<InverseConversion> InverseConversion::Prepare(const ProjectionSettings& settings) {
+  SettingCheck check(settings);
+  const auto false_easting = check.Strict(Setting::FalseEasting);
+  const auto false_northing = check.Strict(Setting::FalseNorthing);
+  const auto b = check.Lenient(Setting::SemiMinorAxis);
+  const auto a_for_terms = check.Lenient(Setting::SemiMajorAxis);
+  if (b && *b == 0) check.RejectZero(Setting::SemiMinorAxis);
+  if (a_for_terms && *a_for_terms == 0) check.RejectZero(Setting::SemiMajorAxis);
+  const auto base_parallel = check.Lenient(Setting::BaseParallel);
+  const auto k0 = check.Strict(Setting::ScaleFactor);
+  if (k0 && *k0 == 0) check.RejectZero(Setting::ScaleFactor);
+  const auto a = check.Strict(Setting::SemiMajorAxis);
+  const auto central_meridian = check.Strict(Setting::CentralMeridian);
+  if (check.failed()) return check.refusal();
+  // A text that reads strictly reads the same leniently, so the two readings
+  // of the semi-major axis agree here and one setup serves every step.
+  return InverseConversion(MakeTmSetup(*a, *b, *k0, *base_parallel), *false_easting,
+                           *false_northing, *central_meridian, check.feet());
+}
 
-  // Read in the order the steps use them, so that the message names the
-  // first setting that stops the conversion.
-  SettingReader settings(parameters);
-  const auto false_easting = settings.Strict(Setting::FalseEasting);
-  const auto false_northing = settings.Strict(Setting::FalseNorthing);
-  const bool feet = settings.FeetSelected();
-  const auto b = settings.Lenient(Setting::SemiMinorAxis);
-  const auto a_for_terms = settings.Lenient(Setting::SemiMajorAxis);
-  if (b && *b == 0) settings.RejectZero(Setting::SemiMinorAxis);
-  if (a_for_terms && *a_for_terms == 0) settings.RejectZero(Setting::SemiMajorAxis);
-  const auto base_parallel = settings.Lenient(Setting::BaseParallel);
-  const auto k0 = settings.Strict(Setting::ScaleFactor);
-  if (k0 && *k0 == 0) settings.RejectZero(Setting::ScaleFactor);
-  const auto a = settings.Strict(Setting::SemiMajorAxis);
-  const auto central_meridian = settings.Strict(Setting::CentralMeridian);
-  if (settings.failed()) {
-    messages.Notify(settings.problem());
-    return false;
-  }
+InverseConversion::InverseConversion(const TmSetup& setup, double false_easting,
+                                     double false_northing, double central_meridian, bool feet)
+    : setup_(setup),
+      false_easting_(false_easting),
+      false_northing_(false_northing),
+      central_meridian_(central_meridian),
+      feet_(feet) {}
 
-  double x = *X - *false_easting;
-  double y = *Y - *false_northing;
-  if (feet) {
+Outcome<DecimalDegreesResult> InverseConversion::Convert(double X, double Y) const {
+  double x = X - false_easting_;
+  double y = Y - false_northing_;
+  if (feet_) {
     x = FeetToMetres(x);
     y = FeetToMetres(y);
   }
-  // A text that reads strictly reads the same leniently, so the two readings
-  // of the semi-major axis agree here and one setup serves every step.
-  const TmSetup setup = MakeTmSetup(*a, *b, *k0, *base_parallel);
-  const GeographicPoint point = InverseSeries(setup, x, y, *central_meridian);
-  if (!std::isfinite(point.latitude) || !std::isfinite(point.longitude)) {
-    messages.Notify(NoFiniteResultMessage());
-    return false;
-  }
+  const GeographicPoint point = InverseSeries(setup_, x, y, central_meridian_);
+  if (!std::isfinite(point.latitude) || !std::isfinite(point.longitude)) return NoFiniteResult();
+  return DecimalDegreesResult{FormatPattern(point.latitude, "#.000000"),
+                              FormatPattern(point.longitude, "#.000000"), point};
+}
 
-  geographic.SetLatitudeDecimal(FormatPattern(point.latitude, "#.000000"));
-  geographic.SetLongitudeDecimal(FormatPattern(point.longitude, "#.000000"));
-  return true;
+Outcome<GridInput> ReadGridTexts(std::string_view x_text, std::string_view y_text) {
+  const Outcome<double> X = ReadCoordinate(Coordinate::X, x_text);
+  if (!X) return X.refusal();
+  const Outcome<double> Y = ReadCoordinate(Coordinate::Y, y_text);
+  if (!Y) return Y.refusal();
+  return GridInput{*X, *Y};
+}
+
+Outcome<DecimalDegreesResult> GridToGeographic(std::string_view x_text, std::string_view y_text,
+                                               const ProjectionSettings& settings) {
+  const Outcome<GridInput> grid = ReadGridTexts(x_text, y_text);
+  if (!grid) return grid.refusal();
+  const Outcome<InverseConversion> conversion = InverseConversion::Prepare(settings);
+  if (!conversion) return conversion.refusal();
+  return conversion->Convert(grid->x, grid->y);
 }
 
 bool GridToGeographicReadsStrictly(Setting setting) {

@@ -1,32 +1,70 @@
 #pragma once
 // The inverse conversion: the grid texts X and Y to the decimal-degree texts
-// of the latitude and the longitude.
+// of the latitude and the longitude, with the worksheet's series
+// (tm_series.hpp). It shows nothing and writes nothing: it returns the texts
+// and the numbers behind them, or the refusal with its message.
 
+#include <string>
 #include <string_view>
 
-#include "core/field_sinks.hpp"
-#include "core/messages.hpp"
-#include "core/projection_parameters.hpp"
+#include "core/conversion_inputs.hpp"
+#include "core/conversion_outcome.hpp"
+#include "core/projection_settings.hpp"
+#include "core/tm_series.hpp"
 
 namespace quorvane {
 
-// Reads X and Y (the chosen unit, false origin included) once with the strict
-// reading, then the settings as each use prescribes: false easting, false
-// northing, scale factor, central meridian and the semi-major axis (for the
-// rectifying latitude and radii) with the strict reading; the semi-minor
-// axis, the base parallel and the semi-major axis (for the eccentricity and
-// the base arc) with the lenient reading. Writes the latitude, then the
-// longitude, with the pattern "#.000000" (".500000", "-117.000000").
-//
-// When a text read strictly is not a number, when an axis or the scale factor
-// is 0, or when the result is not finite, it writes nothing and shows one
-// message naming the field or setting. No other message is ever shown.
-// Returns true when the fields were written.
-bool GridToGeographic(std::string_view x_text, std::string_view y_text,
-                      const ParameterSource& parameters, GeographicFieldSink& geographic,
-                      MessageSink& messages);
+// What the conversion writes: the latitude and then the longitude with the
+// pattern "#.000000" (".500000", "-117.000000"), and the unrounded degrees.
+struct DecimalDegreesResult {
+  std::string latitude_text;
+  std::string longitude_text;
+  GeographicPoint point;
+};
 
-// Whether GridToGeographic reads `setting` with the strict reading in any of
+// The conversion with one reading of the settings, formed once for any
+// number of points.
+class InverseConversion {
+ public:
+  // Reads the settings as each use prescribes, in the order of use, so that
+  // the refusal names the first setting that stops the conversion: the false
+  // easting and northing with the strict reading, the unit, the semi-minor
+  // and semi-major axis (for the eccentricity and the base arc) with the
+  // lenient reading (either at 0 refused), the base parallel leniently, the
+  // scale factor strictly (0 refused), then the semi-major axis (for the
+  // rectifying latitude and radii) and the central meridian strictly.
+  static Outcome<InverseConversion> Prepare(const ProjectionSettings& settings);
+
+  // One grid point, X and Y in the chosen unit with the false origin
+  // included. Refuses a result that is not finite.
+  Outcome<DecimalDegreesResult> Convert(double x, double y) const;
+
+ private:
+  InverseConversion(const TmSetup& setup, double false_easting, double false_northing,
+                    double central_meridian, bool feet);
+
+  TmSetup setup_;
+  double false_easting_;
+  double false_northing_;
+  double central_meridian_;
+  bool feet_;
+};
+
+struct GridInput {
+  double x = 0;  // the chosen unit, false easting included
+  double y = 0;  // the chosen unit, false northing included
+};
+
+// The X and Y texts read once each with the strict reading, X first.
+Outcome<GridInput> ReadGridTexts(std::string_view x_text, std::string_view y_text);
+
+// The whole conversion of the two texts with `settings`: the texts are read
+// (ReadGridTexts), then the settings, then the point converted; the refusal
+// is the first of these that fails.
+Outcome<DecimalDegreesResult> GridToGeographic(std::string_view x_text, std::string_view y_text,
+                                               const ProjectionSettings& settings);
+
+// Whether the conversion reads `setting` with the strict reading in any of
 // its uses (the false easting and northing, the scale factor, the central
 // meridian and the semi-major axis), so that a text that is not a whole
 // number stops it there.

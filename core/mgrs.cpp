@@ -110,10 +110,10 @@ std::optional<MgrsReference> MgrsFromUtm(const UtmZone& zone, double easting, do
   return reference;
 }
 
-bool HasMgrsLettering(const ParameterSource& parameters) {
-  const double a = ReadLenient(parameters.SettingText(Setting::SemiMajorAxis));
-  const double b = ReadLenient(parameters.SettingText(Setting::SemiMinorAxis));
-  return a == 6378137 && std::fabs(b - 6356752.3142) <= 0.001;
+bool HasMgrsLettering(const ProjectionSettings& settings) {
+  const std::optional<double> a = settings.Lenient(Setting::SemiMajorAxis);
+  const std::optional<double> b = settings.Lenient(Setting::SemiMinorAxis);
+  return a && b && *a == 6378137 && std::fabs(*b - 6356752.3142) <= 0.001;
 }
 
 }  // namespace quorvane

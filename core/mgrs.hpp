@@ -22,7 +22,7 @@
 #include <optional>
 #include <string>
 
-#include "core/projection_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "core/utm_zone.hpp"
 
 namespace quorvane {
@@ -67,6 +67,6 @@ std::optional<MgrsReference> MgrsFromUtm(const UtmZone& zone, double easting, do
 // the semi-minor axis as within 1 mm of 6356752.3142: the two spheroids'
 // semi-minor axes (6356752.314245 and 6356752.314140 m) and the parameters
 // window's "WGS 1984" text all lie within that.
-bool HasMgrsLettering(const ParameterSource& parameters);
+bool HasMgrsLettering(const ProjectionSettings& settings);
 
 }  // namespace quorvane

@@ -30,6 +30,10 @@ std::string_view DefaultSettingText(Setting setting) {
   return "";
 }
 
+SettingTexts::SettingTexts() {
+  for (Setting setting : kSettings) (*this)[setting] = std::string(DefaultSettingText(setting));
+}
+
 const Spheroid* FindSpheroid(std::string_view name) {
   for (const Spheroid& spheroid : kSpheroidCatalogue)
     if (spheroid.name == name) return &spheroid;

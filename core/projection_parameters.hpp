@@ -1,10 +1,13 @@
 #pragma once
-// The projection parameters as the conversions see them: the current text of
-// each setting, and the unit choice, read at the moment of use. The
-// parameters window is the one store and implements ParameterSource; tests
-// pass a plain object.
+// The projection parameters: the settings every conversion reads, their
+// names and default texts, and the named spheroids whose axes the parameters
+// window writes when the user picks a name. The parameters window is the one
+// store of the settings' texts; what it hands out is SettingTexts, the texts
+// as they stand at one moment (projection_settings.hpp reads them as
+// numbers).
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,14 +23,30 @@ enum class Setting {
   FalseEasting,     // the chosen unit
   FalseNorthing,    // the chosen unit
 };
+inline constexpr std::size_t kSettingCount = 8;
 
-class ParameterSource {
- public:
-  virtual ~ParameterSource() = default;
-  // The setting's current text, exactly as it stands (UTF-8).
-  virtual std::string SettingText(Setting setting) const = 0;
-  // True when the unit of the grid values is feet, false for metres.
-  virtual bool FeetSelected() const = 0;
+// Every setting, in the order of the enumeration (the point file's header
+// prints them in another order, with the unit between).
+inline constexpr std::array<Setting, kSettingCount> kSettings{
+    Setting::SpheroidName,    Setting::SemiMajorAxis, Setting::SemiMinorAxis,
+    Setting::ScaleFactor,     Setting::CentralMeridian, Setting::BaseParallel,
+    Setting::FalseEasting,    Setting::FalseNorthing};
+
+// The parameters as they stand at one moment: each setting's text exactly as
+// its field holds it (UTF-8; for the spheroid name, the text part of the
+// spheroid box) and the unit of the grid values. A new one holds the texts
+// the parameters are created with, and Metres.
+struct SettingTexts {
+  SettingTexts();
+
+  std::array<std::string, kSettingCount> text;
+  bool feet = false;  // true for survey feet, false for metres
+
+  const std::string& operator[](Setting setting) const {
+    return text[static_cast<std::size_t>(setting)];
+  }
+  std::string& operator[](Setting setting) { return text[static_cast<std::size_t>(setting)]; }
+  friend bool operator==(const SettingTexts&, const SettingTexts&) = default;
 };
 
 // The name a message uses for a setting: the caption of its field in the

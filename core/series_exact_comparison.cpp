@@ -20,22 +20,10 @@ ExactTransverseMercator ExactGridFor(const ForwardSettings& settings) {
 
 }  // namespace
 
-std::optional<SeriesExactComparison> CompareSeriesWithExact(const ParameterSource& parameters,
-                                                            double latitude, double longitude,
-                                                            std::string& problem) {
-  const std::optional<ForwardSettings> settings = ReadForwardSettings(parameters, problem);
-  if (!settings) return std::nullopt;
-  return CompareSeriesWithExact(*settings, latitude, longitude, problem);
-}
-
-std::optional<SeriesExactComparison> CompareSeriesWithExact(const ForwardSettings& settings,
-                                                            double latitude, double longitude,
-                                                            std::string& problem) {
+Outcome<SeriesExactComparison> CompareSeriesWithExact(const ForwardSettings& settings,
+                                                      double latitude, double longitude) {
   const SeriesGridPoint series = SeriesGrid(settings, latitude, longitude);
-  if (!std::isfinite(series.x) || !std::isfinite(series.y)) {
-    problem = NoFiniteResultMessage();
-    return std::nullopt;
-  }
+  if (!std::isfinite(series.x) || !std::isfinite(series.y)) return NoFiniteResult();
 
   SeriesExactComparison out;
   out.series_x = series.x;

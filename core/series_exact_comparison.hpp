@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/conversion_inputs.hpp"
+#include "core/conversion_outcome.hpp"
 #include "core/exact_transverse_mercator.hpp"
-#include "core/projection_parameters.hpp"
 
 namespace quorvane {
 
@@ -32,20 +32,11 @@ struct SeriesExactComparison {
 };
 
 // For a latitude and longitude in decimal degrees (as read from the
-// worksheet) and the parameters as they stand, read as the geographic-to-grid
-// conversion reads them. Nothing when a setting cannot be read (the message,
-// in `problem`, is the one the conversion would show) or when the series
-// gives no finite result (NoFiniteResultMessage()).
-std::optional<SeriesExactComparison> CompareSeriesWithExact(const ParameterSource& parameters,
-                                                            double latitude, double longitude,
-                                                            std::string& problem);
-
-// The same from settings already read (ReadForwardSettings), for a caller
-// that needs them besides; `problem` is set only when the series gives no
-// finite result.
-std::optional<SeriesExactComparison> CompareSeriesWithExact(const ForwardSettings& settings,
-                                                            double latitude, double longitude,
-                                                            std::string& problem);
+// worksheet) and the settings read as the geographic-to-grid conversion
+// reads them (ReadForwardSettings). Refused (NoFiniteResult) when the series
+// gives no finite result.
+Outcome<SeriesExactComparison> CompareSeriesWithExact(const ForwardSettings& settings,
+                                                      double latitude, double longitude);
 
 // One sentence for each way the exact projection can refuse, e.g. "The
 // latitude lies beyond 90 degrees." (empty for kOk).

@@ -59,9 +59,8 @@ std::optional<ZoneOfPoint> UtmZoneOfPoint(double latitude, double longitude) {
   return result;
 }
 
-UtmZone UtmZoneOfCentralMeridian(const ParameterSource& parameters) {
-  double central_meridian = ReadLenient(parameters.SettingText(Setting::CentralMeridian));
-  if (!std::isfinite(central_meridian)) central_meridian = 0;
+UtmZone UtmZoneOfCentralMeridian(const ProjectionSettings& settings) {
+  const double central_meridian = settings.Lenient(Setting::CentralMeridian).value_or(0);
   // On the equator, where no exception applies.
   return {UtmZoneOfPoint(0, central_meridian)->zone.number, Hemisphere::North};
 }
@@ -87,16 +86,14 @@ UtmParameterTexts UtmParameters(const UtmZone& zone) {
   return texts;
 }
 
-std::optional<UtmZone> UtmZoneOfParameters(const ParameterSource& parameters) {
-  if (parameters.FeetSelected()) return std::nullopt;
-  const std::optional<double> central_meridian =
-      ReadStrict(parameters.SettingText(Setting::CentralMeridian));
-  const std::optional<double> scale_factor = ReadStrict(parameters.SettingText(Setting::ScaleFactor));
-  const std::optional<double> false_easting =
-      ReadStrict(parameters.SettingText(Setting::FalseEasting));
-  const std::optional<double> false_northing =
-      ReadStrict(parameters.SettingText(Setting::FalseNorthing));
-  const double base_parallel = ReadLenient(parameters.SettingText(Setting::BaseParallel));
+std::optional<UtmZone> UtmZoneOfParameters(const ProjectionSettings& settings) {
+  if (settings.feet()) return std::nullopt;
+  const std::optional<double> central_meridian = settings.Strict(Setting::CentralMeridian);
+  const std::optional<double> scale_factor = settings.Strict(Setting::ScaleFactor);
+  const std::optional<double> false_easting = settings.Strict(Setting::FalseEasting);
+  const std::optional<double> false_northing = settings.Strict(Setting::FalseNorthing);
+  // A base parallel beyond a double's range is no zone's 0.
+  const double base_parallel = settings.Lenient(Setting::BaseParallel).value_or(1);
   if (!central_meridian || !scale_factor || !false_easting || !false_northing)
     return std::nullopt;
   if (*scale_factor != kUtmScaleFactor || *false_easting != kUtmFalseEasting ||

@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "core/projection_parameters.hpp"
+#include "core/projection_settings.hpp"
 
 namespace quorvane {
 
@@ -81,7 +81,7 @@ std::string ZoneText(const UtmZone& zone);
 // geographic-to-grid conversion reads it; a literal beyond the range of a
 // double counts as 0), with its western edge ("-120" is zone 11, as "-117"
 // is), and North. The exceptions do not apply: they belong to points.
-UtmZone UtmZoneOfCentralMeridian(const ParameterSource& parameters);
+UtmZone UtmZoneOfCentralMeridian(const ProjectionSettings& settings);
 
 // The parameter texts that set up a zone, exactly as a user would type them
 // into the parameters window; UTM's unit is the metre, so Metres is chosen.
@@ -111,6 +111,6 @@ UtmParameterTexts UtmParameters(const UtmZone& zone);
 //   - the false northing is 0 (North) or 10000000 (South);
 // each compared as a number ("500000.0" is 500000; "500000.01" is not). The
 // spheroid does not matter: UTM zones are used on many spheroids.
-std::optional<UtmZone> UtmZoneOfParameters(const ParameterSource& parameters);
+std::optional<UtmZone> UtmZoneOfParameters(const ProjectionSettings& settings);
 
 }  // namespace quorvane

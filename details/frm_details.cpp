@@ -68,7 +68,7 @@ QPointer<FrmDetails> details_window;
 
 }  // namespace
 
-FrmDetails::FrmDetails(const worksheet::WorksheetFields& worksheet, worksheet::ParameterGetter parameters,
+FrmDetails::FrmDetails(const worksheet::WorksheetFields& worksheet, ParameterReader parameters,
                        QWidget* parent)
     : QWidget(parent, ui::kFixedFrame), worksheet_(worksheet), parameters_(std::move(parameters)) {
   setObjectName("FrmDetails");
@@ -177,7 +177,7 @@ void FrmDetails::CopyLine() {
 FrmDetails* ExistingDetailsWindow() { return details_window.data(); }
 
 FrmDetails& ShowDetailsWindow(QWidget& worksheet, const worksheet::WorksheetFields& fields,
-                              worksheet::ParameterGetter parameters) {
+                              ParameterReader parameters) {
   // A child of the worksheet, whose fields it reads: it goes with it.
   if (!details_window) details_window = new FrmDetails(fields, std::move(parameters), &worksheet);
   ui::ShowInFront(*details_window);

@@ -13,7 +13,7 @@
 
 #include <QWidget>
 
-#include "worksheet/conversion_commands.hpp"
+#include "core/projection_settings.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 class QLabel;
@@ -30,7 +30,7 @@ class FrmDetails : public QWidget {
   Q_OBJECT
 
  public:
-  FrmDetails(const worksheet::WorksheetFields& worksheet, worksheet::ParameterGetter parameters, QWidget* parent);
+  FrmDetails(const worksheet::WorksheetFields& worksheet, ParameterReader parameters, QWidget* parent);
 
   // Reads the worksheet and the parameters afresh and shows what they give.
   void Refresh();
@@ -59,14 +59,14 @@ class FrmDetails : public QWidget {
   void CopyLine();
 
   const worksheet::WorksheetFields& worksheet_;
-  worksheet::ParameterGetter parameters_;
+  ParameterReader parameters_;
   QString copy_line_;
 };
 
 // The menu command: creates the window for `worksheet` when it has none,
 // shows it modeless in front (restoring it when minimized) and refreshes it.
 FrmDetails& ShowDetailsWindow(QWidget& worksheet, const worksheet::WorksheetFields& fields,
-                              worksheet::ParameterGetter parameters);
+                              ParameterReader parameters);
 
 // The window if it exists, else nullptr. Creates nothing.
 FrmDetails* ExistingDetailsWindow();

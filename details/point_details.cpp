@@ -23,19 +23,19 @@ double InMetres(double length, bool feet) { return feet ? FeetToMetres(length) :
 
 // The reference, when the parameters form a zone with the lettering's axes
 // and the point lies within the zone's grid squares.
-std::optional<std::string> MgrsReferenceText(const ParameterSource& parameters,
+std::optional<std::string> MgrsReferenceText(const ProjectionSettings& settings,
                                              const std::optional<UtmZone>& zone, double x_metres,
                                              double y_metres, double latitude) {
-  if (!zone || !HasMgrsLettering(parameters)) return std::nullopt;
+  if (!zone || !HasMgrsLettering(settings)) return std::nullopt;
   const auto reference = MgrsFromUtm(*zone, x_metres, y_metres, latitude);
   if (!reference) return std::nullopt;
   return reference->Text();
 }
 
 // The line shown where there is no reference.
-std::string WhyNoMgrs(const ParameterSource& parameters, const std::optional<UtmZone>& zone,
+std::string WhyNoMgrs(const ProjectionSettings& settings, const std::optional<UtmZone>& zone,
                       double latitude) {
-  if (!zone || !HasMgrsLettering(parameters))
+  if (!zone || !HasMgrsLettering(settings))
     return "Given for a UTM zone on the WGS 1984 or GRS 1980 axes only";
   if (latitude < -80 || latitude > 84) return "None outside the UTM range (80\u00B0S to 84\u00B0N)";
   return "None: the point lies beyond the grid squares of zone " + ZoneText(*zone);
@@ -56,9 +56,9 @@ std::string DegreesMinutesSeconds(double degrees) {
          FormatPattern(seconds, "00.0000") + "\"";
 }
 
-PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const ParameterSource& parameters) {
+PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const ProjectionSettings& settings) {
   PointDetails details;
-  const std::optional<UtmZone> zone = UtmZoneOfParameters(parameters);
+  const std::optional<UtmZone> zone = UtmZoneOfParameters(settings);
   details.zone = zone ? ZoneText(*zone) : "None: the parameters form no UTM zone";
 
   const std::optional<worksheet::LatitudeLongitude> point = worksheet::DecimalDegreePoint(fields);
@@ -66,27 +66,33 @@ PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const Para
     details.status = kNoPointYet;
     return details;
   }
-  const std::optional<ForwardSettings> settings = ReadForwardSettings(parameters, details.status);
-  if (!settings) return details;
-  const std::optional<SeriesExactComparison> comparison =
-      CompareSeriesWithExact(*settings, point->latitude, point->longitude, details.status);
-  if (!comparison) return details;
+  const Outcome<ForwardSettings> forward = ReadForwardSettings(settings);
+  if (!forward) {
+    details.status = forward.refusal().message;
+    return details;
+  }
+  const Outcome<SeriesExactComparison> comparison =
+      CompareSeriesWithExact(*forward, point->latitude, point->longitude);
+  if (!comparison) {
+    details.status = comparison.refusal().message;
+    return details;
+  }
   const ExactGridPoint& e = comparison->exact;
   if (!e.ok()) {
     details.status = ExactTmStatusText(e.status);
     return details;
   }
 
-  const double dlon = LongitudeDifference(point->longitude, settings->central_meridian);
+  const double dlon = LongitudeDifference(point->longitude, forward->central_meridian);
   details.from_meridian = FormatPattern(dlon, "0.000000") + "\u00B0";
   if (const auto x = ReadStrict(fields.Text(WorksheetField::X)))
     details.grid_offset =
-        FormatPattern(InMetres(*x - settings->false_easting, settings->feet) / 1000, "0.000") +
+        FormatPattern(InMetres(*x - forward->false_easting, forward->feet) / 1000, "0.000") +
         " km";
   else
     details.grid_offset = "No X on the worksheet";
 
-  const std::string unit = settings->feet ? " ft" : " m";
+  const std::string unit = forward->feet ? " ft" : " m";
   details.convergence = FormatPattern(e.convergence, "0.000000000") + "\u00B0  (" +
                         DegreesMinutesSeconds(e.convergence) + ")";
   details.scale = FormatPattern(e.scale, "0.000000000000");
@@ -96,8 +102,8 @@ PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const Para
   details.series_minus_exact_y = FormatPattern(comparison->difference_y_mm, "0.000") + " mm";
   // A zone means Metres, so the exact values are the zone's metres.
   const std::optional<std::string> mgrs =
-      MgrsReferenceText(parameters, zone, e.x, e.y, point->latitude);
-  details.mgrs = mgrs ? *mgrs : WhyNoMgrs(parameters, zone, point->latitude);
+      MgrsReferenceText(settings, zone, e.x, e.y, point->latitude);
+  details.mgrs = mgrs ? *mgrs : WhyNoMgrs(settings, zone, point->latitude);
 
   details.copy_line = fields.Text(WorksheetField::LatDD) + "\t" +
                       fields.Text(WorksheetField::LonDD) + "\t" + fields.Text(WorksheetField::X) +

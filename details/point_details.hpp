@@ -1,8 +1,8 @@
 #pragma once
 // What the "Point Details" window shows for the worksheet's current point,
 // as texts, in plain C++. The point is that of TxtLatDD and TxtLonDD as
-// they stand (strictly read); the settings are read as the geographic-to-
-// grid conversion reads them (leniently), at the moment of the call.
+// they stand (strictly read); the settings are those of one reading, taken
+// as the geographic-to-grid conversion takes them (leniently).
 //
 //   zone             the UTM zone and hemisphere the parameters form, "11
 //                    North", or that they form none;
@@ -25,7 +25,7 @@
 
 #include <string>
 
-#include "core/projection_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::details {
@@ -50,7 +50,7 @@ struct PointDetails {
 
 inline constexpr const char* kNoPointYet = "No point on the worksheet yet";
 
-PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const ParameterSource& parameters);
+PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const ProjectionSettings& settings);
 
 // Degrees as degrees, minutes and seconds to 1/10000 second, the sign on the
 // degrees: -0.712345 is -0°42'44.4420".

@@ -30,9 +30,9 @@
 #include <vector>
 
 #include "core/number_text.hpp"
-#include "support/fuzz_check.hpp"
-#include "support/input_lines.hpp"
-#include "support/written_shapes.hpp"
+#include "fuzz/support/fuzz_check.hpp"
+#include "fuzz/support/input_lines.hpp"
+#include "fuzz/support/written_shapes.hpp"
 #include "worksheet/angle_texts.hpp"
 
 namespace {

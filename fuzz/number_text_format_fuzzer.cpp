@@ -36,9 +36,9 @@
 #include <string_view>
 
 #include "core/number_text.hpp"
-#include "support/exact_decimal.hpp"
-#include "support/fuzz_check.hpp"
-#include "support/number_grammar.hpp"
+#include "fuzz/support/exact_decimal.hpp"
+#include "fuzz/support/fuzz_check.hpp"
+#include "fuzz/support/number_grammar.hpp"
 
 namespace {
 

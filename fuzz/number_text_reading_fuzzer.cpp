@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "core/number_text.hpp"
-#include "support/fuzz_check.hpp"
-#include "support/number_grammar.hpp"
+#include "fuzz/support/fuzz_check.hpp"
+#include "fuzz/support/number_grammar.hpp"
 
 namespace {
 

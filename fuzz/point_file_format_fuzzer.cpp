@@ -18,9 +18,8 @@
 //   digits, and lies within half a unit of its last decimal of the value
 //   typed (to the precision of a double). The comment ends the line as typed;
 // - each header line holds its fixed label, two blanks and the setting text
-//   exactly as given (the unit's line "Metres" or "Feet"), the fixed lines
-//   are as they always are, and the settings are asked for in the order of
-//   the lines;
+//   exactly as given (the unit's line "Metres" or "Feet"), and the fixed
+//   lines are as they always are;
 // - "as typed" and "as given" mean with each control character but the tab
 //   (bytes 0x00 to 0x1F) as one blank, and no line holds such a character,
 //   so that each record is one line of the file and the header 13.
@@ -35,16 +34,16 @@
 #include <vector>
 
 #include "core/number_text.hpp"
-#include "support/fuzz_check.hpp"
-#include "support/input_lines.hpp"
-#include "tests/support/fake_parameters.hpp"
+#include "core/projection_settings.hpp"
+#include "fuzz/support/fuzz_check.hpp"
+#include "fuzz/support/input_lines.hpp"
 #include "worksheet/point_file/point_file_format.hpp"
 
 namespace {
 
 using quorvane::Setting;
+using quorvane::SettingTexts;
 using quorvane::fuzz::Visible;
-using quorvane::testing::FakeParameters;
 
 // The settings in the order of their lines in the input.
 constexpr Setting kSettingLines[] = {
@@ -158,16 +157,8 @@ void CheckRecordLine(const std::array<std::string, 11>& texts) {
                                     Visible(line));
 }
 
-void CheckHeader(const FakeParameters& parameters) {
-  parameters.reads.clear();
+void CheckHeader(const SettingTexts& parameters) {
   const auto lines = quorvane::worksheet::PointFileHeaderLines(parameters);
-  const std::vector<std::string> order = {
-      "Spheroid",         "Semi-Major Axis", "Semi-Minor Axis", FakeParameters::kUnitRead,
-      "Scale Factor",     "Central Meridian", "Base Parallel",  "False Easting",
-      "False Northing"};
-  std::string asked;
-  for (const std::string& read : parameters.reads) asked += read + "; ";
-  FUZZ_CHECK(parameters.reads == order, "settings asked in the order " + asked);
   FUZZ_CHECK(lines[0] == "            Quorvane Conversion ver 1.0", Visible(lines[0]));
   FUZZ_CHECK(lines[1].empty() && lines[12].empty(), Visible(lines[1]) + Visible(lines[12]));
   FUZZ_CHECK(lines[2] == std::string(56, '='), Visible(lines[2]));
@@ -178,7 +169,7 @@ void CheckHeader(const FakeParameters& parameters) {
   };
   for (const std::string& line : lines) CheckOneLine(line);
   const auto t = [&parameters](std::size_t line) {
-    return AsOneLine(parameters.texts.at(kSettingLines[line]));
+    return AsOneLine(parameters[kSettingLines[line]]);
   };
   const Expected expected[] = {
       {3, "The Spheroid is         :   ", t(0)},
@@ -207,10 +198,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::copy(lines.begin() + 1, lines.begin() + 12, record.begin());
   CheckRecordLine(record);
 
-  FakeParameters parameters;
+  SettingTexts parameters;
   parameters.feet = lines[0].find('f') != std::string::npos;
   for (std::size_t i = 0; i < std::size(kSettingLines); ++i)
-    parameters.texts[kSettingLines[i]] = lines[12 + i];
+    parameters[kSettingLines[i]] = lines[12 + i];
   CheckHeader(parameters);
   return 0;
 }

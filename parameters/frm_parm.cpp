@@ -80,6 +80,7 @@ FrmParm::FrmParm() : QWidget(nullptr) {
   FitCaptions(font_found_before);
   NameControlsForScreenReaders();
   SetTabOrder();
+  TellEdits();
   ui::PlaceOnScreen(*this, 900, 1248);
 }
 
@@ -253,6 +254,16 @@ bool FrmParm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void FrmParm::TellEdits() {
+  // Connected once every control holds its first text, so that only later
+  // changes are edits.
+  for (Setting setting : kSettings)
+    if (QLineEdit* field = FieldOf(setting))
+      connect(field, &QLineEdit::textChanged, this, &FrmParm::SettingEdited);
+  connect(CmbSpher, &QComboBox::editTextChanged, this, &FrmParm::SettingEdited);
+  connect(Feet, &QRadioButton::toggled, this, &FrmParm::SettingEdited);
+}
+
 QLineEdit* FrmParm::FieldOf(Setting setting) const {
   switch (setting) {
     case Setting::SemiMajorAxis: return TxtSemiMaj;
@@ -267,13 +278,14 @@ QLineEdit* FrmParm::FieldOf(Setting setting) const {
   return nullptr;
 }
 
-std::string FrmParm::SettingText(Setting setting) const {
-  if (setting == Setting::SpheroidName) return CmbSpher->currentText().toStdString();
-  const QLineEdit* field = FieldOf(setting);
-  return field ? field->text().toStdString() : std::string();
+SettingTexts FrmParm::Texts() const {
+  SettingTexts texts;
+  texts[Setting::SpheroidName] = CmbSpher->currentText().toStdString();
+  for (Setting setting : kSettings)
+    if (const QLineEdit* field = FieldOf(setting)) texts[setting] = field->text().toStdString();
+  texts.feet = Feet->isChecked();
+  return texts;
 }
-
-bool FrmParm::FeetSelected() const { return Feet->isChecked(); }
 
 void FrmParm::SetSettingText(Setting setting, std::string_view text) {
   if (setting == Setting::SpheroidName)

@@ -29,7 +29,7 @@ class RuleLine;
 
 namespace quorvane::parameters {
 
-class FrmParm : public QWidget, public ParameterSource {
+class FrmParm : public QWidget {
   Q_OBJECT
 
  public:
@@ -37,10 +37,10 @@ class FrmParm : public QWidget, public ParameterSource {
   // and Metres selected.
   FrmParm();
 
-  // ParameterSource: the live text of a field as UTF-8 (for the spheroid
-  // name, the text part of the spheroid box), and whether Feet is selected.
-  std::string SettingText(Setting setting) const override;
-  bool FeetSelected() const override;
+  // The settings as they stand: each field's live text as UTF-8 (for the
+  // spheroid name, the text part of the spheroid box), and whether Feet is
+  // selected.
+  SettingTexts Texts() const;
 
   // The other windows' way of editing the parameters, as the user would:
   // writes `text` (UTF-8) into the setting's field (the spheroid name into
@@ -76,6 +76,8 @@ class FrmParm : public QWidget, public ParameterSource {
   // The window has accepted a close and is about to be destroyed; from now
   // on it no longer holds the parameters.
   void Closed();
+  // A setting's text or the unit has changed, by the user or the program.
+  void SettingEdited();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -90,6 +92,7 @@ class FrmParm : public QWidget, public ParameterSource {
   void FitCaptions(bool font_found_before);
   void NameControlsForScreenReaders();
   void SetTabOrder();
+  void TellEdits();
 
   void SelectSpheroid();
   void Save();

@@ -10,8 +10,6 @@
 #include <QTreeWidget>
 
 #include "core/registered_spheroids.hpp"
-#include "parameters/frm_parm.hpp"
-#include "parameters/parameter_window.hpp"
 #include "parameters/parameters_icon.hpp"
 #include "ui/font_fit.hpp"
 #include "ui/heading_font.hpp"
@@ -61,7 +59,8 @@ QPointer<FrmSpheroids> spheroids_window;
 
 }  // namespace
 
-FrmSpheroids::FrmSpheroids() : QWidget(nullptr, ui::kResizableFrame) {
+FrmSpheroids::FrmSpheroids(ParameterEditor& parameters)
+    : QWidget(nullptr, ui::kResizableFrame), parameters_(parameters) {
   setObjectName("FrmSpheroids");
   setWindowTitle("More Spheroids");
   setWindowIcon(parameters::ParametersIcon());
@@ -231,17 +230,16 @@ void FrmSpheroids::ChooseCurrent() {
   const std::string name(spheroid->name);
   const std::string a = SemiMajorAxisText(*spheroid);
   const std::string b = SemiMinorAxisText(*spheroid);
-  FrmParm& parameters = GetParameterWindow();
-  parameters.SetSettingText(Setting::SpheroidName, name);
-  parameters.SetSettingText(Setting::SemiMajorAxis, a);
-  parameters.SetSettingText(Setting::SemiMinorAxis, b);
+  parameters_.SetSettingText(Setting::SpheroidName, name);
+  parameters_.SetSettingText(Setting::SemiMajorAxis, a);
+  parameters_.SetSettingText(Setting::SemiMinorAxis, b);
   Label3->setText(QString("The projection parameters now have the spheroid \"%1\", with "
                           "semi-major axis %2 and semi-minor axis %3.")
                       .arg(ToQString(name), ToQString(a), ToQString(b)));
 }
 
-FrmSpheroids& ShowSpheroidsWindow() {
-  if (!spheroids_window) spheroids_window = new FrmSpheroids;
+FrmSpheroids& ShowSpheroidsWindow(ParameterEditor& parameters) {
+  if (!spheroids_window) spheroids_window = new FrmSpheroids(parameters);
   ui::ShowInFront(*spheroids_window);
   return *spheroids_window;
 }

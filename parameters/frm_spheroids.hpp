@@ -4,7 +4,8 @@
 // and where it comes from, and a filter field that narrows the list as one
 // types. Choosing an entry (Enter or a double click in the list, Enter in
 // the filter field, or "&Choose") writes its name into the parameters
-// window's spheroid box and its axes into the two axis fields, as picking a
+// window's spheroid box and its axes into the two axis fields (through the
+// editor it is handed), as picking a
 // name from the box's own list does; nothing else changes, and the box's
 // eleven-entry list stays as it is. The window stays open for another
 // choice.
@@ -13,6 +14,8 @@
 // closing it destroys it.
 
 #include <QWidget>
+
+#include "parameters/parameter_editor.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -32,7 +35,8 @@ class FrmSpheroids : public QWidget {
   Q_OBJECT
 
  public:
-  FrmSpheroids();
+  // Writes each choice through `parameters`.
+  explicit FrmSpheroids(ParameterEditor& parameters);
 
   QLabel* Label1;  // heading "More Spheroids"
   ui::RuleLine* Line1;
@@ -55,11 +59,14 @@ class FrmSpheroids : public QWidget {
   void FillList();
   void ChooseCurrent();
   const RegisteredSpheroid* CurrentSpheroid() const;
+
+  ParameterEditor& parameters_;
 };
 
-// The menu command: creates the window when absent, shows it modeless and
-// brings it to the front (restoring it when minimized).
-FrmSpheroids& ShowSpheroidsWindow();
+// The menu command: creates the window when absent, writing its choices
+// through `parameters`, shows it modeless and brings it to the front
+// (restoring it when minimized).
+FrmSpheroids& ShowSpheroidsWindow(ParameterEditor& parameters);
 
 // The window if it exists, else nullptr. Creates nothing.
 FrmSpheroids* ExistingSpheroidsWindow();

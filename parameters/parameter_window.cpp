@@ -21,6 +21,14 @@ QPointer<FrmParm> parameter_window;
 // widgets can still be deleted.
 void DeleteParameterWindowAtExit() { delete parameter_window.data(); }
 
+class WindowEditor : public ParameterEditor {
+ public:
+  void SetSettingText(Setting setting, std::string_view text) override {
+    GetParameterWindow().SetSettingText(setting, text);
+  }
+  void SelectFeet(bool feet) override { GetParameterWindow().SelectFeet(feet); }
+};
+
 }  // namespace
 
 FrmParm& GetParameterWindow() {
@@ -31,7 +39,11 @@ FrmParm& GetParameterWindow() {
     auto* window = new FrmParm;
     QObject::connect(window, &FrmParm::Closed, window, [window] {
       if (parameter_window == window) parameter_window.clear();
+      // The edits are gone with the window: the settings are the defaults.
+      emit ParameterEditsOfTheRun().edited();
     });
+    QObject::connect(window, &FrmParm::SettingEdited, &ParameterEditsOfTheRun(),
+                     &ParameterEdits::edited);
     parameter_window = window;
   }
   return *parameter_window;
@@ -44,5 +56,23 @@ FrmParm& ShowParameterWindow() {
 }
 
 FrmParm* ExistingParameterWindow() { return parameter_window.data(); }
+
+ProjectionSettings ReadParameterWindow() {
+  return ProjectionSettings(GetParameterWindow().Texts());
+}
+
+SettingTexts ParameterTextsNow() {
+  return parameter_window ? parameter_window->Texts() : SettingTexts();
+}
+
+ParameterEditor& ParameterWindowEditor() {
+  static WindowEditor editor;
+  return editor;
+}
+
+ParameterEdits& ParameterEditsOfTheRun() {
+  static ParameterEdits edits;
+  return edits;
+}
 
 }  // namespace quorvane::parameters

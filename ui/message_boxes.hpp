@@ -7,7 +7,7 @@
 // activated again and the focus returns to the control that had it. A test
 // installs its own sink to read the texts and give the answers.
 
-#include "core/messages.hpp"
+#include "ui/message_sink.hpp"
 
 namespace quorvane::ui {
 

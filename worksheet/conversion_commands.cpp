@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/field_sinks.hpp"
 #include "core/geographic_to_grid.hpp"
 #include "core/grid_to_geographic.hpp"
 #include "worksheet/worksheet_axis.hpp"
@@ -17,31 +16,6 @@ bool Empty(const CommandContext& context, WorksheetField field) {
 }
 
 Axis OtherAxis(Axis axis) { return axis == Axis::Latitude ? Axis::Longitude : Axis::Latitude; }
-
-// The conversions write their results straight into the worksheet fields.
-class GridFields : public GridFieldSink {
- public:
-  explicit GridFields(WorksheetFields& fields) : fields_(fields) {}
-  void SetGridX(const std::string& text) override { fields_.SetText(WorksheetField::X, text); }
-  void SetGridY(const std::string& text) override { fields_.SetText(WorksheetField::Y, text); }
-
- private:
-  WorksheetFields& fields_;
-};
-
-class DecimalDegreeFields : public GeographicFieldSink {
- public:
-  explicit DecimalDegreeFields(WorksheetFields& fields) : fields_(fields) {}
-  void SetLatitudeDecimal(const std::string& text) override {
-    fields_.SetText(WorksheetField::LatDD, text);
-  }
-  void SetLongitudeDecimal(const std::string& text) override {
-    fields_.SetText(WorksheetField::LonDD, text);
-  }
-
- private:
-  WorksheetFields& fields_;
-};
 
 // A picture's border is on from the start of its command to the end, on
 // every path out of it; a warning box opened in between shows it.
@@ -60,13 +34,46 @@ class PictureBorderWhileRunning {
   PictureButton picture_;
 };
 
-// The texts are read only now, after every earlier step of the command.
+// Shows the refusal's one message; false, for the command to stop.
+bool Refused(const CommandContext& context, const Refusal& refusal) {
+  context.messages.Notify(refusal.message);
+  return false;
+}
+
+// The texts are read only now, after every earlier step of the command, and
+// the parameters only once the texts are numbers, as the conversion needs
+// them.
 void ConvertDecimalDegreesToGrid(const CommandContext& context) {
   const std::string latitude = context.fields.Text(WorksheetField::LatDD);
   const std::string longitude = context.fields.Text(WorksheetField::LonDD);
-  GridFields grid(context.fields);
-  if (GeographicToGrid(latitude, longitude, context.parameters(), grid, context.messages))
-    context.fields.Rewrote(Rewrite::GridFromDecimal);
+  const Outcome<LatitudeLongitudeInput> point = ReadGeographicTexts(latitude, longitude);
+  if (!point) {
+    Refused(context, point.refusal());
+    return;
+  }
+  const Outcome<ForwardConversion> conversion = ForwardConversion::Prepare(context.parameters());
+  if (!conversion) {
+    Refused(context, conversion.refusal());
+    return;
+  }
+  const Outcome<GridResult> grid = conversion->Convert(point->latitude, point->longitude, latitude);
+  if (!grid) {
+    Refused(context, grid.refusal());
+    return;
+  }
+  // The warning comes first; the fields are written once it is closed.
+  if (grid->far_from_central_meridian) context.messages.Notify(kFarFromCentralMeridianWarning);
+  context.fields.SetText(WorksheetField::X, grid->x_text);
+  context.fields.SetText(WorksheetField::Y, grid->y_text);
+  context.fields.Rewrote(Rewrite::GridFromDecimal);
+}
+
+// Before a command writes the latitude from its DMS fields: false, with the
+// message shown, when they give a latitude beyond the poles.
+bool DmsLatitudeWithinPoles(const CommandContext& context) {
+  if (const std::optional<Refusal> beyond = DmsLatitudeBeyondPoles(context.fields))
+    return Refused(context, *beyond);
+  return true;
 }
 
 // One axis's decimal degrees from its DMS fields; false (with the message
@@ -81,10 +88,24 @@ enum class AfterGridConversion { SplitIntoDms, KeepDms };
 
 // Runs only when TxtX and TxtY are both not empty (the callers test it).
 void ConvertGridToDecimalDegrees(const CommandContext& context, AfterGridConversion after) {
-  const std::string x = context.fields.Text(WorksheetField::X);
-  const std::string y = context.fields.Text(WorksheetField::Y);
-  DecimalDegreeFields geographic(context.fields);
-  if (!GridToGeographic(x, y, context.parameters(), geographic, context.messages)) return;
+  const Outcome<GridInput> grid = ReadGridTexts(context.fields.Text(WorksheetField::X),
+                                                context.fields.Text(WorksheetField::Y));
+  if (!grid) {
+    Refused(context, grid.refusal());
+    return;
+  }
+  const Outcome<InverseConversion> conversion = InverseConversion::Prepare(context.parameters());
+  if (!conversion) {
+    Refused(context, conversion.refusal());
+    return;
+  }
+  const Outcome<DecimalDegreesResult> geographic = conversion->Convert(grid->x, grid->y);
+  if (!geographic) {
+    Refused(context, geographic.refusal());
+    return;
+  }
+  context.fields.SetText(WorksheetField::LatDD, geographic->latitude_text);
+  context.fields.SetText(WorksheetField::LonDD, geographic->longitude_text);
   context.fields.Rewrote(Rewrite::DecimalFromGrid);
   context.fields.ShowView(GeographicView::Decimal);
   if (after == AfterGridConversion::SplitIntoDms) {
@@ -133,6 +154,11 @@ void EnterInDecimalField(const CommandContext& context) {
 void EnterInDmsField(const CommandContext& context, Axis axis) {
   const Axis other = OtherAxis(axis);
   if (Empty(context, FieldOf(axis, Part::Degrees))) return;
+  // The latitude is written from its DMS fields here, or in the next step
+  // when both degrees fields are given.
+  const bool latitude_written =
+      axis == Axis::Latitude || !Empty(context, WorksheetField::LatDeg);
+  if (latitude_written && !DmsLatitudeWithinPoles(context)) return;
   if (!WriteDecimalFromDms(context, axis, /*patterned=*/false)) return;
   if (!Empty(context, WorksheetField::LonDeg) && !Empty(context, WorksheetField::LatDeg) &&
       !WriteDecimalFromDms(context, other, /*patterned=*/false))
@@ -155,6 +181,7 @@ void EnterInGridField(const CommandContext& context, WorksheetField field) {
 void ClickGeoToXy(const CommandContext& context) {
   PictureBorderWhileRunning border(context.fields, PictureButton::GeoToXy);
   if (Empty(context, WorksheetField::LatDeg)) return;
+  if (!DmsLatitudeWithinPoles(context)) return;
   if (!WriteDecimalFromDms(context, Axis::Latitude, /*patterned=*/true)) return;
   if (!Empty(context, WorksheetField::LonDeg) && !Empty(context, WorksheetField::LatDeg) &&
       !WriteDecimalFromDms(context, Axis::Longitude, /*patterned=*/true))

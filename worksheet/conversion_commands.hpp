@@ -1,31 +1,30 @@
 #pragma once
 // The worksheet's six conversion commands: Enter in a decimal-degree field,
 // in a DMS field or in a grid field, and a click on one of the three picture
-// buttons. Each tests the fields it needs, runs the conversion of the core,
-// which writes its results straight into the fields, and keeps the DMS and
-// decimal-degree texts in step. Plain C++ over WorksheetFields.
+// buttons. Each tests the fields it needs, reads the parameters once at the
+// moment its conversion needs them, runs the conversion of the core, shows
+// its warning or its refusal and writes the results into the fields, and
+// keeps the DMS and decimal-degree texts in step. Plain C++ over
+// WorksheetFields.
 //
-// Whenever a conversion refuses its input it has shown its one message and
-// written nothing; the command then stops (no view change, no split), but a
-// picture's border still goes off.
+// Whenever a conversion refuses its input the command shows the one message
+// and writes nothing; it then stops (no view change, no split), but a
+// picture's border still goes off. A latitude beyond the poles is refused
+// too, in the DMS fields before any of them is turned into decimal degrees.
 
 #include <functional>
 
-#include "core/messages.hpp"
-#include "core/projection_parameters.hpp"
+#include "core/projection_settings.hpp"
+#include "ui/message_sink.hpp"
 #include "worksheet/angle_texts.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
 
-// Hands out the projection parameters at the moment a conversion reads them;
-// the real one may create the parameters window there.
-using ParameterGetter = std::function<const ParameterSource&()>;
-
 struct CommandContext {
   WorksheetFields& fields;
-  ParameterGetter parameters;
-  MessageSink& messages;
+  ParameterReader parameters;
+  ui::MessageSink& messages;
 };
 
 // The Enter key as the commands tell it apart. Its key press carries the

@@ -91,8 +91,6 @@ ClickablePicture* MakePicture(const char* name, const QPixmap& picture, QWidget*
   return image;
 }
 
-const ParameterSource& ParameterWindow() { return parameters::GetParameterWindow(); }
-
 // Which Enter a key press in a coordinate field is, if it is one. Read from
 // the key and its modifiers, never from the event's text: Qt gives
 // Ctrl+Return the text "\r", not a line feed. Return and the keypad's Enter
@@ -110,8 +108,7 @@ std::optional<EnterKey> EnterKeyOf(const QKeyEvent& event) {
 
 }  // namespace
 
-FrmMain::FrmMain(ParameterGetter parameters)
-    : parameters_(parameters ? std::move(parameters) : ParameterGetter(ParameterWindow)) {
+FrmMain::FrmMain() {
   setObjectName("FrmMain");
   setWindowTitle("Quorvane Worksheet");
   setWindowIcon(GlobeIcon());
@@ -328,7 +325,7 @@ void FrmMain::ConnectEvents() {
   connect(MnuExit, &QAction::triggered, this, &FrmMain::close);
   connect(MnuParm, &QAction::triggered, this, [] { parameters::ShowParameterWindow(); });
   connect(MnuZone, &QAction::triggered, this, &FrmMain::zoneWindowAsked);
-  connect(MnuSpheroids, &QAction::triggered, this, [] { parameters::ShowSpheroidsWindow(); });
+  connect(MnuSpheroids, &QAction::triggered, this, [] { parameters::ShowSpheroidsWindow(parameters::ParameterWindowEditor()); });
   connect(MnuDetails, &QAction::triggered, this, &FrmMain::pointDetailsAsked);
   connect(MnuHelpMe, &QAction::triggered, this, [] { info::ShowHelpWindow(); });
   connect(MnuAbout, &QAction::triggered, this, [] { info::ShowCreditsWindow(); });
@@ -438,7 +435,9 @@ void FrmMain::SetPictureBorder(PictureButton picture, bool on) {
 
 void FrmMain::Rewrote(Rewrite step) { point_.Rewrote(step); }
 
-CommandContext FrmMain::Commands() { return CommandContext{*this, parameters_, ui::Messages()}; }
+CommandContext FrmMain::Commands() {
+  return CommandContext{*this, parameters::ReadParameterWindow, ui::Messages()};
+}
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
   const auto found = std::find(fields_.begin(), fields_.end(), watched);
@@ -482,7 +481,7 @@ void FrmMain::OnOptionToggled(GeographicView view, bool checked) {
 
 void FrmMain::OnSavePoints() {
   const bool was_open = point_file_.IsOpen();
-  ToggleSavePoints(point_file_, *this, ui::Messages(), parameters_);
+  ToggleSavePoints(point_file_, *this, ui::Messages(), parameters::ReadParameterWindow);
   // A checkable item ticks itself before it is triggered; whatever the
   // answers were, the check mark tells whether a file is open.
   MnuSave->setChecked(point_file_.IsOpen());

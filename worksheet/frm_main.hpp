@@ -39,11 +39,10 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   Q_OBJECT
 
  public:
-  // `parameters` hands out the projection parameters when a conversion or
-  // the point file reads them; without one, they are read from the
+  // The conversions and the point file read the parameters from the
   // parameters window, which is created hidden at that moment if it does
   // not exist.
-  explicit FrmMain(ParameterGetter parameters = {});
+  FrmMain();
   ~FrmMain() override;
 
   // WorksheetFields over the ten coordinate fields and the comment, the
@@ -62,8 +61,6 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
 
   GeographicView ShownView() const { return view_; }
   bool PointFileOpen() const { return point_file_.IsOpen(); }
-  // The projection parameters as the worksheet's commands read them.
-  const ParameterGetter& Parameters() const { return parameters_; }
 
   // Sets the window's whole height, frame included, in twips; the width and
   // the position stay. The client area grows or shrinks at its bottom edge,
@@ -170,7 +167,6 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   QAction* MnuHelpMe;
   QAction* MnuAbout;
 
-  ParameterGetter parameters_;
   PointFileSession point_file_;
   // Whether the ten coordinate fields hold one point, for "&Save Point".
   PointInStep point_;

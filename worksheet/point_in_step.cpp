@@ -44,8 +44,8 @@ bool PointInStep::InStep() const {
          grid_lon_ == lon_decimal_;
 }
 
-bool ConfirmSavingUnconvertedPoint(MessageSink& messages) {
-  return messages.AskYesNo(kUnconvertedPointQuestion, DefaultAnswer::No);
+bool ConfirmSavingUnconvertedPoint(ui::MessageSink& messages) {
+  return messages.AskYesNo(kUnconvertedPointQuestion, ui::DefaultAnswer::No);
 }
 
 }  // namespace quorvane::worksheet

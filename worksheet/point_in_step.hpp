@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "core/messages.hpp"
+#include "ui/message_sink.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
@@ -47,6 +47,6 @@ class PointInStep {
 
 // Asked by "&Save Point" before it saves a point that is not in step: true
 // when the user answers Yes; No is the default button.
-bool ConfirmSavingUnconvertedPoint(MessageSink& messages);
+bool ConfirmSavingUnconvertedPoint(ui::MessageSink& messages);
 
 }  // namespace quorvane::worksheet

@@ -8,13 +8,15 @@
 
 namespace quorvane::worksheet {
 
-std::optional<WorksheetField> SelectDmsView(WorksheetFields& fields, MessageSink& messages) {
+std::optional<WorksheetField> SelectDmsView(WorksheetFields& fields, ui::MessageSink& messages) {
   for (Axis axis : {Axis::Latitude, Axis::Longitude}) {
     const WorksheetField decimal = FieldOf(axis, AxisFields::Part::Decimal);
     const std::string text = fields.Text(decimal);
-    std::string problem;
-    if (!text.empty() && !ReadCoordinate(AxisName(axis), text, problem)) {
-      messages.Notify(problem);
+    if (text.empty()) continue;
+    const Outcome<double> value =
+        ReadCoordinate(axis == Axis::Latitude ? Coordinate::Latitude : Coordinate::Longitude, text);
+    if (!value) {
+      messages.Notify(value.refusal().message);
       return decimal;
     }
   }
@@ -24,7 +26,7 @@ std::optional<WorksheetField> SelectDmsView(WorksheetFields& fields, MessageSink
   return std::nullopt;
 }
 
-void SelectDecimalView(WorksheetFields& fields, MessageSink& messages) {
+void SelectDecimalView(WorksheetFields& fields, ui::MessageSink& messages) {
   fields.ShowView(GeographicView::Decimal);
   // Longitude before latitude, each tested on its own degrees field only.
   for (Axis axis : {Axis::Longitude, Axis::Latitude}) {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "core/messages.hpp"
+#include "ui/message_sink.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::worksheet {
@@ -21,7 +21,7 @@ namespace quorvane::worksheet {
 // conversion says of that field (The Latitude "49,5" is not a number.),
 // nothing is shown or written, and the field is returned, so that the window
 // can keep the DD view selected with that field in front of the user.
-std::optional<WorksheetField> SelectDmsView(WorksheetFields& fields, MessageSink& messages);
+std::optional<WorksheetField> SelectDmsView(WorksheetFields& fields, ui::MessageSink& messages);
 
 // "DD": shows the two decimal-degree fields, then, when TxtLonDeg is not
 // empty, writes the longitude from its DMS fields with "000.000000", and
@@ -29,6 +29,6 @@ std::optional<WorksheetField> SelectDmsView(WorksheetFields& fields, MessageSink
 // whose degrees field is empty keeps its decimal-degree text. When an axis's
 // DMS texts are too large to compute with, its decimal-degree text stays and
 // `messages` says which text it was.
-void SelectDecimalView(WorksheetFields& fields, MessageSink& messages);
+void SelectDecimalView(WorksheetFields& fields, ui::MessageSink& messages);
 
 }  // namespace quorvane::worksheet

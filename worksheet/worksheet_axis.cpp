@@ -35,6 +35,20 @@ bool DecimalToDmsFields(WorksheetFields& fields, Axis axis) {
   return true;
 }
 
+std::optional<Refusal> DmsLatitudeBeyondPoles(const WorksheetFields& fields) {
+  const std::string degrees = fields.Text(WorksheetField::LatDeg);
+  const std::string minutes = fields.Text(WorksheetField::LatMin);
+  const std::string seconds = fields.Text(WorksheetField::LatSec);
+  const std::optional<double> latitude = DmsTextsToDecimal(degrees, minutes, seconds);
+  if (!latitude) return std::nullopt;
+  std::string as_typed = degrees;
+  if (!seconds.empty())
+    as_typed += " " + (minutes.empty() ? std::string("0") : minutes) + " " + seconds;
+  else if (!minutes.empty())
+    as_typed += " " + minutes;
+  return LatitudeBeyondPoles(*latitude, as_typed);
+}
+
 std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis) {
   using Part = AxisFields::Part;
   struct Named {

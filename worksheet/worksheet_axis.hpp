@@ -3,8 +3,10 @@
 // and the message shown when an axis's DMS texts cannot be turned into
 // decimal degrees.
 
+#include <optional>
 #include <string>
 
+#include "core/conversion_outcome.hpp"
 #include "worksheet/angle_texts.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
@@ -45,5 +47,13 @@ bool DecimalToDmsFields(WorksheetFields& fields, Axis axis);
 // characters, e.g.
 //   The Latitude degrees "100000000000…" is too large to compute with.
 std::string DmsTooLargeMessage(const WorksheetFields& fields, Axis axis);
+
+// A latitude beyond the poles as its three DMS fields give it (95 0 0, and
+// 89 75 0 too, which is 90.25 degrees), refused before anything is written:
+// the refusal quotes the degrees, minutes and seconds texts as typed,
+// separated by blanks ("89 75 0"; minutes and seconds left empty at the end
+// are left out). Nothing when the latitude lies within +-90 or cannot be
+// computed (DmsFieldsToDecimal then refuses it).
+std::optional<Refusal> DmsLatitudeBeyondPoles(const WorksheetFields& fields);
 
 }  // namespace quorvane::worksheet

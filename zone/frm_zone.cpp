@@ -8,8 +8,6 @@
 #include <utility>
 
 #include "core/utm_zone.hpp"
-#include "parameters/frm_parm.hpp"
-#include "parameters/parameter_window.hpp"
 #include "ui/caption_frame.hpp"
 #include "ui/font_fit.hpp"
 #include "ui/heading_font.hpp"
@@ -35,8 +33,10 @@ constexpr int kClientHeight = 3000;
 }  // namespace
 
 FrmZone::FrmZone(const ZoneProposal& proposal, std::function<bool()> point_file_open,
-                 QWidget* parent)
-    : QDialog(parent, ui::kFixedFrame), point_file_open_(std::move(point_file_open)) {
+                 parameters::ParameterEditor& parameters, QWidget* parent)
+    : QDialog(parent, ui::kFixedFrame),
+      point_file_open_(std::move(point_file_open)),
+      parameters_(parameters) {
   setObjectName("FrmZone");
   setWindowTitle("UTM Zone");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -128,19 +128,19 @@ void FrmZone::Choose() {
   // Every text is formed before the first is written, so the parameters
   // change all at once.
   const UtmParameterTexts texts = UtmParameters(*zone);
-  parameters::FrmParm& parameters = parameters::GetParameterWindow();
-  parameters.SetSettingText(Setting::ScaleFactor, texts.scale_factor);
-  parameters.SetSettingText(Setting::BaseParallel, texts.base_parallel);
-  parameters.SetSettingText(Setting::FalseNorthing, texts.false_northing);
-  parameters.SetSettingText(Setting::FalseEasting, texts.false_easting);
-  parameters.SetSettingText(Setting::CentralMeridian, texts.central_meridian);
-  parameters.SelectFeet(texts.feet);
+  parameters_.SetSettingText(Setting::ScaleFactor, texts.scale_factor);
+  parameters_.SetSettingText(Setting::BaseParallel, texts.base_parallel);
+  parameters_.SetSettingText(Setting::FalseNorthing, texts.false_northing);
+  parameters_.SetSettingText(Setting::FalseEasting, texts.false_easting);
+  parameters_.SetSettingText(Setting::CentralMeridian, texts.central_meridian);
+  parameters_.SelectFeet(texts.feet);
   accept();
 }
 
 FrmZone& OpenZoneWindow(QWidget& worksheet, const ZoneProposal& proposal,
-                        std::function<bool()> point_file_open) {
-  auto* window = new FrmZone(proposal, std::move(point_file_open), &worksheet);
+                        std::function<bool()> point_file_open,
+                        parameters::ParameterEditor& parameters) {
+  auto* window = new FrmZone(proposal, std::move(point_file_open), parameters, &worksheet);
   // Modal for the whole program: the parameters it writes are in another
   // window, which must not change while this one is open.
   window->setWindowModality(Qt::ApplicationModal);

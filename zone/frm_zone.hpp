@@ -11,10 +11,12 @@
 // and closes the window). Then it writes the zone's settings into the
 // parameters window's fields as a user would type them and selects Metres;
 // the spheroid and its axes stay. Cancel (Escape) changes nothing.
+// It writes the parameters through the editor it is handed.
 
 #include <QDialog>
 #include <functional>
 
+#include "parameters/parameter_editor.hpp"
 #include "zone/utm_zone_choice.hpp"
 
 class QGroupBox;
@@ -33,8 +35,10 @@ class FrmZone : public QDialog {
   Q_OBJECT
 
  public:
-  // `point_file_open` is asked at OK, when the answer counts.
-  FrmZone(const ZoneProposal& proposal, std::function<bool()> point_file_open, QWidget* parent);
+  // `point_file_open` is asked at OK, when the answer counts; the zone's
+  // settings are written through `parameters`.
+  FrmZone(const ZoneProposal& proposal, std::function<bool()> point_file_open,
+          parameters::ParameterEditor& parameters, QWidget* parent);
 
   QLabel* Label1;  // heading "UTM Zone"
   ui::RuleLine* Line1;
@@ -53,12 +57,14 @@ class FrmZone : public QDialog {
   void Choose();
 
   std::function<bool()> point_file_open_;
+  parameters::ParameterEditor& parameters_;
 };
 
 // The menu command: opens the window, modal, over `worksheet`, with the
 // proposal for `point`. It returns at once; the window deletes itself when
 // it closes.
 FrmZone& OpenZoneWindow(QWidget& worksheet, const ZoneProposal& proposal,
-                        std::function<bool()> point_file_open);
+                        std::function<bool()> point_file_open,
+                        parameters::ParameterEditor& parameters);
 
 }  // namespace quorvane::zone

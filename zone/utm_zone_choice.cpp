@@ -30,18 +30,18 @@ std::string RuleText(ZoneRule rule) {
   return ".";
 }
 
-ZoneProposal FromCentralMeridian(const ParameterSource& parameters) {
+ZoneProposal FromCentralMeridian(const ProjectionSettings& parameters) {
   const UtmZone zone = UtmZoneOfCentralMeridian(parameters);
   return {std::to_string(zone.number), zone.hemisphere,
           "No point on the worksheet yet: zone " + std::to_string(zone.number) +
-              " holds the central meridian \"" + parameters.SettingText(Setting::CentralMeridian) +
+              " holds the central meridian \"" + parameters.Text(Setting::CentralMeridian) +
               "\"; North is assumed."};
 }
 
 }  // namespace
 
 ZoneProposal ProposeUtmZone(const std::optional<worksheet::LatitudeLongitude>& point,
-                            const ParameterSource& parameters) {
+                            const ProjectionSettings& parameters) {
   const auto found = point ? UtmZoneOfPoint(point->latitude, point->longitude) : std::nullopt;
   if (!found) return FromCentralMeridian(parameters);
   ZoneProposal proposal{std::to_string(found->zone.number), found->zone.hemisphere, ""};
@@ -59,7 +59,7 @@ ZoneProposal ProposeUtmZone(const std::optional<worksheet::LatitudeLongitude>& p
 }
 
 std::optional<UtmZone> ReadChosenZone(std::string_view zone_text, Hemisphere hemisphere,
-                                      MessageSink& messages) {
+                                      ui::MessageSink& messages) {
   const std::optional<double> number = ReadStrict(zone_text);
   if (number && *number >= kFirstUtmZone && *number <= kLastUtmZone &&
       *number == std::floor(*number))
@@ -72,9 +72,9 @@ std::optional<UtmZone> ReadChosenZone(std::string_view zone_text, Hemisphere hem
   return std::nullopt;
 }
 
-bool MayChangeParameters(bool point_file_open, const UtmZone& zone, MessageSink& messages) {
+bool MayChangeParameters(bool point_file_open, const UtmZone& zone, ui::MessageSink& messages) {
   if (!point_file_open) return true;
-  return messages.AskYesNo(PointFileChangeQuestion(zone), DefaultAnswer::No);
+  return messages.AskYesNo(PointFileChangeQuestion(zone), ui::DefaultAnswer::No);
 }
 
 std::string PointFileChangeQuestion(const UtmZone& zone) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages.hpp"
-#include "core/projection_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "core/utm_zone.hpp"
+#include "ui/message_sink.hpp"
 #include "worksheet/worksheet_point.hpp"
 
 namespace quorvane::zone {
@@ -33,19 +33,19 @@ struct ZoneProposal {
 // note that says so. Without a point, the zone whose strip holds the
 // central meridian, and North.
 ZoneProposal ProposeUtmZone(const std::optional<worksheet::LatitudeLongitude>& point,
-                            const ParameterSource& parameters);
+                            const ProjectionSettings& parameters);
 
 // The zone the user typed, read strictly and accepted when it is a whole
 // number from 1 to 60 ("07" and "7.0" are zone 7). Otherwise the message
 //   The zone "61" is not a whole number from 1 to 60.
 // (or "The zone is empty: ...") is shown and nothing is returned.
 std::optional<UtmZone> ReadChosenZone(std::string_view zone_text, Hemisphere hemisphere,
-                                      MessageSink& messages);
+                                      ui::MessageSink& messages);
 
 // While a point file is open its header records the parameters it was
 // opened with, so a change is asked for first, with No as the default:
 // true when the change may go ahead.
-bool MayChangeParameters(bool point_file_open, const UtmZone& zone, MessageSink& messages);
+bool MayChangeParameters(bool point_file_open, const UtmZone& zone, ui::MessageSink& messages);
 
 // The question, e.g. for zone 32 North:
 //   A point file is open, and its header records the projection parameters

@@ -1,8 +1,9 @@
-// Both conversions through the interfaces the worksheet uses, driven from one
-// table of points: a row's geographic texts go forward and must give its grid
-// texts, its grid texts go back and must give its decimal-degree texts, and
-// where a row has both ends the forward's own output goes back as well. Then
-// every way a conversion can be refused, and the rules that are not points.
+// Both conversions called as plain functions with a reading of the settings,
+// driven from one table of points: a row's geographic texts go forward and
+// must give its grid texts, its grid texts go back and must give its
+// decimal-degree texts, and where a row has both ends the forward's own
+// output goes back as well. Then every way a conversion can be refused, and
+// the rules that are not points.
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,12 @@
 
 #include "core/geographic_to_grid.hpp"
 #include "core/grid_to_geographic.hpp"
+#include "core/projection_settings.hpp"
+#include "core/projection_settings.hpp"
 #include "core/tm_series.hpp"
-#include "tests/support/fake_parameters.hpp"
-#include "tests/support/recording_fields.hpp"
-#include "tests/support/recording_messages.hpp"
 
 namespace quorvane {
 namespace {
-
-using testing::FakeParameters;
-using testing::RecordingGeographic;
-using testing::RecordingGrid;
-using testing::RecordingMessages;
-
-const std::string kWarning = "Warning...Longitude is more than 3\u00B0 from the Central Meridian";
 using Texts = std::vector<std::string>;
 
 // The settings a row changes from the defaults.
@@ -37,10 +30,10 @@ struct Settings {
 Settings Feet() { return {true, {}}; }
 Settings With(Setting setting, std::string text) { return {false, {{setting, std::move(text)}}}; }
 
-FakeParameters ParametersWith(const Settings& settings) {
-  FakeParameters parameters;
+ProjectionSettings ParametersWith(const Settings& settings) {
+  SettingTexts parameters;
   parameters.feet = settings.feet;
-  for (const auto& [setting, text] : settings.texts) parameters.texts[setting] = text;
+  for (const auto& [setting, text] : settings.texts) parameters[setting] = text;
   return parameters;
 }
 
@@ -126,12 +119,11 @@ class ForwardPoints : public ::testing::TestWithParam<Point> {};
 
 TEST_P(ForwardPoints, GiveGridTexts) {
   const Point& p = GetParam();
-  const FakeParameters parameters = ParametersWith(p.settings);
-  RecordingGrid grid;
-  RecordingMessages messages;
-  ASSERT_TRUE(GeographicToGrid(p.latitude, p.longitude, parameters, grid, messages));
-  EXPECT_EQ(grid.writes, (Texts{std::string("X=") + p.x, std::string("Y=") + p.y}));
-  EXPECT_EQ(messages.shown, p.warns ? Texts{kWarning} : Texts{});
+  const Outcome<GridResult> grid =
+      GeographicToGrid(p.latitude, p.longitude, ParametersWith(p.settings));
+  ASSERT_TRUE(grid) << grid.refusal().message;
+  EXPECT_EQ((Texts{grid->x_text, grid->y_text}), (Texts{p.x, p.y}));
+  EXPECT_EQ(grid->far_from_central_meridian, p.warns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ForwardPoints, ::testing::ValuesIn(RowsWith(HasForward)),
@@ -141,13 +133,11 @@ class InversePoints : public ::testing::TestWithParam<Point> {};
 
 TEST_P(InversePoints, GiveDecimalDegrees) {
   const Point& p = GetParam();
-  const FakeParameters parameters = ParametersWith(p.settings);
-  RecordingGeographic geographic;
-  RecordingMessages messages;
-  ASSERT_TRUE(GridToGeographic(p.x, p.y, parameters, geographic, messages));
-  EXPECT_EQ(geographic.writes,
-            (Texts{std::string("Lat=") + p.lat_dd, std::string("Lon=") + p.lon_dd}));
-  EXPECT_EQ(messages.shown, Texts{});
+  const Outcome<DecimalDegreesResult> geographic =
+      GridToGeographic(p.x, p.y, ParametersWith(p.settings));
+  ASSERT_TRUE(geographic) << geographic.refusal().message;
+  EXPECT_EQ((Texts{geographic->latitude_text, geographic->longitude_text}),
+            (Texts{p.lat_dd, p.lon_dd}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InversePoints, ::testing::ValuesIn(RowsWith(HasInverse)),
@@ -157,14 +147,14 @@ class RoundTripPoints : public ::testing::TestWithParam<Point> {};
 
 TEST_P(RoundTripPoints, ForwardTextsGoBack) {
   const Point& p = GetParam();
-  const FakeParameters parameters = ParametersWith(p.settings);
-  RecordingGrid grid;
-  RecordingGeographic geographic;
-  RecordingMessages messages;
-  ASSERT_TRUE(GeographicToGrid(p.latitude, p.longitude, parameters, grid, messages));
-  ASSERT_TRUE(GridToGeographic(grid.x, grid.y, parameters, geographic, messages));
-  EXPECT_EQ(geographic.lat, p.lat_dd);
-  EXPECT_EQ(geographic.lon, p.lon_dd);
+  const ProjectionSettings settings = ParametersWith(p.settings);
+  const Outcome<GridResult> grid = GeographicToGrid(p.latitude, p.longitude, settings);
+  ASSERT_TRUE(grid) << grid.refusal().message;
+  const Outcome<DecimalDegreesResult> geographic =
+      GridToGeographic(grid->x_text, grid->y_text, settings);
+  ASSERT_TRUE(geographic) << geographic.refusal().message;
+  EXPECT_EQ(geographic->latitude_text, p.lat_dd);
+  EXPECT_EQ(geographic->longitude_text, p.lon_dd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundTripPoints, ::testing::ValuesIn(RowsWith(HasBothEnds)),
@@ -178,26 +168,40 @@ TEST(Forward, LongitudeDifferenceAdjustedOnce) {
 }
 
 TEST(Forward, ExactlyThreeDegreesGivesNoWarning) {
-  FakeParameters parameters;
-  RecordingGrid grid;
-  RecordingMessages messages;
-  ASSERT_TRUE(GeographicToGrid("49", "-114", parameters, grid, messages));
-  ASSERT_TRUE(GeographicToGrid("49", "-120", parameters, grid, messages));
-  EXPECT_TRUE(messages.shown.empty());
-}
-
-TEST(Inverse, FalseEastingGivesCentralMeridian) {
-  FakeParameters parameters;
-  RecordingGeographic geographic;
-  RecordingMessages messages;
-  for (const char* y : {"1000", "-4000000.5", "9000000"}) {
-    ASSERT_TRUE(GridToGeographic("500000", y, parameters, geographic, messages));
-    EXPECT_EQ(geographic.lon, "-117.000000") << y;
+  for (const char* longitude : {"-114", "-120"}) {
+    const Outcome<GridResult> grid = GeographicToGrid("49", longitude, ProjectionSettings());
+    ASSERT_TRUE(grid);
+    EXPECT_FALSE(grid->far_from_central_meridian) << longitude;
   }
 }
 
-// A refused conversion writes nothing and shows exactly its one message.
-struct Refusal {
+TEST(Forward, OneReadingConvertsManyPoints) {
+  // Prepared once, as a list of points is converted: every point gives what
+  // the conversion of its texts gives.
+  const Outcome<ForwardConversion> conversion = ForwardConversion::Prepare(ProjectionSettings());
+  ASSERT_TRUE(conversion);
+  const Outcome<GridResult> first = conversion->Convert(49.5, -115.5);
+  const Outcome<GridResult> second = conversion->Convert(-33.75, -114.25);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ((Texts{first->x_text, first->y_text, second->x_text, second->y_text}),
+            (Texts{"608612.97", "5483903.05", "754741.51", "-3737641.36"}));
+  const Outcome<GridResult> beyond = conversion->Convert(95.5, -117);
+  ASSERT_FALSE(beyond);
+  EXPECT_EQ(beyond.refusal().message,
+            "The Latitude \"95.5\" lies beyond the poles: a latitude runs from -90 to 90 degrees.");
+}
+
+TEST(Inverse, FalseEastingGivesCentralMeridian) {
+  for (const char* y : {"1000", "-4000000.5", "9000000"}) {
+    const Outcome<DecimalDegreesResult> geographic =
+        GridToGeographic("500000", y, ProjectionSettings());
+    ASSERT_TRUE(geographic);
+    EXPECT_EQ(geographic->longitude_text, "-117.000000") << y;
+  }
+}
+
+// A refused conversion gives exactly its one message.
+struct RefusalCase {
   std::string name;
   std::string first;   // latitude or X
   std::string second;  // longitude or Y
@@ -205,16 +209,13 @@ struct Refusal {
   std::string message;
 };
 
-class ForwardRefusals : public ::testing::TestWithParam<Refusal> {};
+class ForwardRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(ForwardRefusals, WriteNothingAndSayWhy) {
-  const Refusal& c = GetParam();
-  const FakeParameters parameters = ParametersWith(c.settings);
-  RecordingGrid grid;
-  RecordingMessages messages;
-  EXPECT_FALSE(GeographicToGrid(c.first, c.second, parameters, grid, messages));
-  EXPECT_TRUE(grid.writes.empty());
-  EXPECT_EQ(messages.shown, Texts{c.message});
+TEST_P(ForwardRefusals, GiveTheirOneMessage) {
+  const RefusalCase& c = GetParam();
+  const Outcome<GridResult> grid = GeographicToGrid(c.first, c.second, ParametersWith(c.settings));
+  ASSERT_FALSE(grid);
+  EXPECT_EQ(grid.refusal().message, c.message);
 }
 
 const std::string kHuge(400, '9');
@@ -222,81 +223,95 @@ const std::string kHuge(400, '9');
 INSTANTIATE_TEST_SUITE_P(
     Table, ForwardRefusals,
     ::testing::Values(
-        Refusal{"latitude_letters", "abc", "-117", {}, "The Latitude \"abc\" is not a number."},
-        Refusal{"longitude_minus_alone", "49", "-", {}, "The Longitude \"-\" is not a number."},
-        Refusal{"latitude_blanks", "  ", "-117", {}, "The Latitude \"  \" is not a number."},
+        RefusalCase{"latitude_letters", "abc", "-117", {}, "The Latitude \"abc\" is not a number."},
+        RefusalCase{"longitude_minus_alone", "49", "-", {}, "The Longitude \"-\" is not a number."},
+        RefusalCase{"latitude_blanks", "  ", "-117", {}, "The Latitude \"  \" is not a number."},
         // Far from the central meridian: still only one box, the refusal.
-        Refusal{"far_point_bad_latitude", "4x", "10", {}, "The Latitude \"4x\" is not a number."},
-        Refusal{"zero_semi_major", "49", "-117", With(Setting::SemiMajorAxis, "0"),
+        RefusalCase{"far_point_bad_latitude", "4x", "10", {}, "The Latitude \"4x\" is not a number."},
+        RefusalCase{"zero_semi_major", "49", "-117", With(Setting::SemiMajorAxis, "0"),
                 "The Semi-Major Axis \"0\" in the projection parameters reads as 0, which makes "
                 "this conversion impossible."},
-        Refusal{"empty_semi_major", "49", "-117", With(Setting::SemiMajorAxis, ""),
+        RefusalCase{"empty_semi_major", "49", "-117", With(Setting::SemiMajorAxis, ""),
                 "The Semi-Major Axis in the projection parameters is empty, which reads as 0 "
                 "and makes this conversion impossible."},
-        Refusal{"zero_semi_minor_far_point", "49", "10",
+        RefusalCase{"zero_semi_minor_far_point", "49", "10",
                 With(Setting::SemiMinorAxis, "0.0"),
                 "The Semi-Minor Axis \"0.0\" in the projection parameters reads as 0, which "
                 "makes this conversion impossible."},
         // Such a text was quoted whole, all 400 digits of it.
-        Refusal{"setting_beyond_double", "49", "-117",
+        RefusalCase{"setting_beyond_double", "49", "-117",
                 With(Setting::FalseEasting, kHuge),
                 "The False Easting \"999999999999\u2026\" in the projection parameters is too "
                 "large to compute with."},
         // It was "not a number", quoted whole.
-        Refusal{"latitude_beyond_double", kHuge, "-117", {},
+        RefusalCase{"latitude_beyond_double", kHuge, "-117", {},
                 "The Latitude \"999999999999\u2026\" is too large to compute with."},
-        Refusal{"negative_latitude_beyond_double", "-" + std::string(310, '1'), "-117", {},
+        RefusalCase{"negative_latitude_beyond_double", "-" + std::string(310, '1'), "-117", {},
                 "The Latitude \"-11111111111\u2026\" is too large to compute with."},
+        // A typo of 95 for 59 named no point but gave coordinates that looked
+        // right (Y 10556146.28); the poles themselves stay the pole case.
+        RefusalCase{"latitude_beyond_north_pole", "95", "-117", {},
+                    "The Latitude \"95\" lies beyond the poles: a latitude runs from -90 to 90 "
+                    "degrees."},
+        RefusalCase{"latitude_beyond_south_pole", "-95.5", "-117", {},
+                    "The Latitude \"-95.5\" lies beyond the poles: a latitude runs from -90 to 90 "
+                    "degrees."},
+        RefusalCase{"latitude_just_beyond_pole", "90.000001", "-117", {},
+                    "The Latitude \"90.000001\" lies beyond the poles: a latitude runs from -90 "
+                    "to 90 degrees."},
+        // Before the settings are read: the latitude is the first fault.
+        RefusalCase{"latitude_beyond_pole_bad_setting", "95", "-117",
+                    With(Setting::SemiMajorAxis, "0"),
+                    "The Latitude \"95\" lies beyond the poles: a latitude runs from -90 to 90 "
+                    "degrees."},
         // x = k0 N A overflows: finite settings, no finite result.
-        Refusal{"no_finite_result", "49", "-100",
+        RefusalCase{"no_finite_result", "49", "-100",
                 With(Setting::ScaleFactor, "1" + std::string(305, '0')),
                 "This point cannot be converted: with these values and projection parameters "
                 "the projection gives no finite result."}),
     [](const auto& info) { return info.param.name; });
 
-class InverseRefusals : public ::testing::TestWithParam<Refusal> {};
+class InverseRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(InverseRefusals, WriteNothingAndSayWhy) {
-  const Refusal& c = GetParam();
-  const FakeParameters parameters = ParametersWith(c.settings);
-  RecordingGeographic geographic;
-  RecordingMessages messages;
-  EXPECT_FALSE(GridToGeographic(c.first, c.second, parameters, geographic, messages));
-  EXPECT_TRUE(geographic.writes.empty());
-  EXPECT_EQ(messages.shown, Texts{c.message});
+TEST_P(InverseRefusals, GiveTheirOneMessage) {
+  const RefusalCase& c = GetParam();
+  const Outcome<DecimalDegreesResult> geographic =
+      GridToGeographic(c.first, c.second, ParametersWith(c.settings));
+  ASSERT_FALSE(geographic);
+  EXPECT_EQ(geographic.refusal().message, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InverseRefusals,
     ::testing::Values(
-        Refusal{"x_letters", "5000x", "0", {}, "The X \"5000x\" is not a number."},
-        Refusal{"y_comma", "500000", "5,4", {}, "The Y \"5,4\" is not a number."},
-        Refusal{"x_beyond_double", kHuge, "0", {},
+        RefusalCase{"x_letters", "5000x", "0", {}, "The X \"5000x\" is not a number."},
+        RefusalCase{"y_comma", "500000", "5,4", {}, "The Y \"5,4\" is not a number."},
+        RefusalCase{"x_beyond_double", kHuge, "0", {},
                 "The X \"999999999999\u2026\" is too large to compute with."},
-        Refusal{"scale_beyond_double", "500000", "0", With(Setting::ScaleFactor, kHuge),
+        RefusalCase{"scale_beyond_double", "500000", "0", With(Setting::ScaleFactor, kHuge),
                 "The Scale Factor \"999999999999\u2026\" in the projection parameters is too "
                 "large to compute with."},
-        Refusal{"empty_false_easting", "500000", "0", With(Setting::FalseEasting, ""),
+        RefusalCase{"empty_false_easting", "500000", "0", With(Setting::FalseEasting, ""),
                 "The False Easting in the projection parameters is empty."},
-        Refusal{"false_northing_letters", "500000", "0",
+        RefusalCase{"false_northing_letters", "500000", "0",
                 With(Setting::FalseNorthing, "n/a"),
                 "The False Northing \"n/a\" in the projection parameters is not a number."},
-        Refusal{"zero_scale", "500000", "0", With(Setting::ScaleFactor, "0"),
+        RefusalCase{"zero_scale", "500000", "0", With(Setting::ScaleFactor, "0"),
                 "The Scale Factor \"0\" in the projection parameters reads as 0, which makes "
                 "this conversion impossible."},
-        Refusal{"scale_letters", "500000", "0", With(Setting::ScaleFactor, "0.9996k"),
+        RefusalCase{"scale_letters", "500000", "0", With(Setting::ScaleFactor, "0.9996k"),
                 "The Scale Factor \"0.9996k\" in the projection parameters is not a number."},
-        Refusal{"empty_central_meridian", "500000", "0",
+        RefusalCase{"empty_central_meridian", "500000", "0",
                 With(Setting::CentralMeridian, ""),
                 "The Central Meridian in the projection parameters is empty."},
-        Refusal{"semi_major_trailing_text", "500000", "0",
+        RefusalCase{"semi_major_trailing_text", "500000", "0",
                 With(Setting::SemiMajorAxis, "6378206.4 m"),
                 "The Semi-Major Axis \"6378206.4 m\" in the projection parameters is not a "
                 "number."},
-        Refusal{"zero_semi_major", "500000", "0", With(Setting::SemiMajorAxis, "0"),
+        RefusalCase{"zero_semi_major", "500000", "0", With(Setting::SemiMajorAxis, "0"),
                 "The Semi-Major Axis \"0\" in the projection parameters reads as 0, which makes "
                 "this conversion impossible."},
-        Refusal{"empty_semi_minor", "500000", "0", With(Setting::SemiMinorAxis, ""),
+        RefusalCase{"empty_semi_minor", "500000", "0", With(Setting::SemiMinorAxis, ""),
                 "The Semi-Minor Axis in the projection parameters is empty, which reads as 0 "
                 "and makes this conversion impossible."}),
     [](const auto& info) { return info.param.name; });

@@ -8,12 +8,10 @@
 #include <limits>
 
 #include "core/mgrs.hpp"
-#include "tests/support/fake_parameters.hpp"
+#include "core/projection_settings.hpp"
 
 namespace quorvane {
 namespace {
-
-using testing::FakeParameters;
 
 constexpr UtmZone k38North{38, Hemisphere::North};
 constexpr UtmZone k38South{38, Hemisphere::South};
@@ -88,9 +86,9 @@ TEST(MgrsLettering, WgsAndGrsAxesOnly) {
            LetteringCase{"Empty", "", "", false},
        }) {
     SCOPED_TRACE(c.name);
-    FakeParameters parameters;
-    parameters.texts[Setting::SemiMajorAxis] = c.semi_major_axis;
-    parameters.texts[Setting::SemiMinorAxis] = c.semi_minor_axis;
+    SettingTexts parameters;
+    parameters[Setting::SemiMajorAxis] = c.semi_major_axis;
+    parameters[Setting::SemiMinorAxis] = c.semi_minor_axis;
     EXPECT_EQ(HasMgrsLettering(parameters), c.lettered);
   }
 }

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "core/grid_to_geographic.hpp"
+#include "core/projection_settings.hpp"
 #include "core/reading_note.hpp"
-#include "tests/support/fake_parameters.hpp"
-#include "tests/support/recording_fields.hpp"
-#include "tests/support/recording_messages.hpp"
 
 namespace quorvane::testing {
 namespace {
@@ -67,14 +65,10 @@ TEST(Notes, StrictSettingsOfXyToGeo) {
   for (Setting setting : {Setting::SemiMajorAxis, Setting::SemiMinorAxis, Setting::ScaleFactor,
                           Setting::CentralMeridian, Setting::BaseParallel,
                           Setting::FalseEasting, Setting::FalseNorthing}) {
-    FakeParameters parameters;
-    parameters.texts[setting] += ",5";
-    RecordingGeographic geographic;
-    RecordingMessages messages;
-    const bool converted =
-        GridToGeographic("608612.97", "5483903.05", parameters, geographic, messages);
+    SettingTexts parameters;
+    parameters[setting] += ",5";
+    const bool converted = GridToGeographic("608612.97", "5483903.05", parameters).ok();
     EXPECT_EQ(!converted, GridToGeographicReadsStrictly(setting)) << SettingCaption(setting);
-    EXPECT_EQ(messages.shown.size(), converted ? 0U : 1U) << SettingCaption(setting);
   }
 }
 

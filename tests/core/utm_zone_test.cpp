@@ -10,8 +10,8 @@
 #include <limits>
 #include <ostream>
 
+#include "core/projection_settings.hpp"
 #include "core/utm_zone.hpp"
-#include "tests/support/fake_parameters.hpp"
 
 namespace quorvane {
 
@@ -21,8 +21,6 @@ void PrintTo(const UtmZone& zone, std::ostream* out) {
 }
 
 namespace {
-
-using testing::FakeParameters;
 
 constexpr Hemisphere N = Hemisphere::North;
 constexpr Hemisphere S = Hemisphere::South;
@@ -103,8 +101,8 @@ TEST(ZoneOfCentralMeridian, StripOfTheSettingAndNorth) {
            {"-117", 11}, {"-120", 11}, {"-114.5", 11}, {"-114", 12}, {"180", 60}, {"-180", 1}, {"9", 32},
            {"15", 33}, {"", 31}, {"x", 31}, {"10abc", 32}, {"190", 2}}) {
     SCOPED_TRACE(text);
-    FakeParameters parameters;
-    parameters.texts[Setting::CentralMeridian] = text;
+    SettingTexts parameters;
+    parameters[Setting::CentralMeridian] = text;
     EXPECT_EQ(UtmZoneOfCentralMeridian(parameters), (UtmZone{zone, N}));
   }
 }
@@ -146,8 +144,8 @@ class ZoneOfParameters : public ::testing::TestWithParam<FormedCase> {};
 
 TEST_P(ZoneOfParameters, ReadAsTheConversionsReadThem) {
   const FormedCase& c = GetParam();
-  FakeParameters parameters;  // the defaults: zone 11 North on Clarke 1866
-  parameters.texts[c.setting] = c.text;
+  SettingTexts parameters;  // the defaults: zone 11 North on Clarke 1866
+  parameters[c.setting] = c.text;
   EXPECT_EQ(UtmZoneOfParameters(parameters), c.zone);
 }
 
@@ -185,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZoneOfParametersUnit, FeetFormNoZone) {
-  FakeParameters parameters;
+  SettingTexts parameters;
   parameters.feet = true;
   EXPECT_EQ(UtmZoneOfParameters(parameters), std::nullopt);
 }
@@ -193,12 +191,12 @@ TEST(ZoneOfParametersUnit, FeetFormNoZone) {
 TEST(ZoneOfParametersUnit, WhatAZoneWritesFormsThatZone) {
   for (const UtmZone zone : {UtmZone{1, S}, UtmZone{32, N}, UtmZone{60, S}}) {
     const UtmParameterTexts texts = UtmParameters(zone);
-    FakeParameters parameters;
-    parameters.texts[Setting::CentralMeridian] = texts.central_meridian;
-    parameters.texts[Setting::ScaleFactor] = texts.scale_factor;
-    parameters.texts[Setting::FalseEasting] = texts.false_easting;
-    parameters.texts[Setting::FalseNorthing] = texts.false_northing;
-    parameters.texts[Setting::BaseParallel] = texts.base_parallel;
+    SettingTexts parameters;
+    parameters[Setting::CentralMeridian] = texts.central_meridian;
+    parameters[Setting::ScaleFactor] = texts.scale_factor;
+    parameters[Setting::FalseEasting] = texts.false_easting;
+    parameters[Setting::FalseNorthing] = texts.false_northing;
+    parameters[Setting::BaseParallel] = texts.base_parallel;
     parameters.feet = texts.feet;
     EXPECT_EQ(UtmZoneOfParameters(parameters), zone);
   }

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "core/projection_settings.hpp"
 #include "details/frm_details.hpp"
 #include "info/frm_about.hpp"
 #include "info/frm_help.hpp"
@@ -25,7 +26,6 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
-#include "tests/support/fake_parameters.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
@@ -72,7 +72,6 @@ class TestAccessibleNames : public QObject {
   QList<QWidget*> AllWindows();
   QWidget* PointFileViewer();
 
-  quorvane::testing::FakeParameters parameters_;
   quorvane::testing::RecordingMessages messages_;
   quorvane::testing::WorksheetControls Controls() const {
     return quorvane::testing::WorksheetControls(*worksheet_);
@@ -84,8 +83,7 @@ class TestAccessibleNames : public QObject {
 void TestAccessibleNames::init() {
   messages_ = {};
   quorvane::ui::InstallMessages(&messages_);
-  worksheet_ = std::make_unique<FrmMain>(
-      [this]() -> const quorvane::ParameterSource& { return parameters_; });
+  worksheet_ = std::make_unique<FrmMain>();
   worksheet_->show();
   QVERIFY(QTest::qWaitForWindowExposed(worksheet_.get()));
 }
@@ -99,12 +97,14 @@ void TestAccessibleNames::cleanup() {
 QList<QWidget*> TestAccessibleNames::AllWindows() {
   // The zone window as the menu command builds it, not shown (it is modal).
   auto* zone = worksheet_->findChild<quorvane::zone::FrmZone*>();
-  if (!zone) zone = new quorvane::zone::FrmZone({}, {}, worksheet_.get());
+  if (!zone)
+    zone = new quorvane::zone::FrmZone({}, {}, quorvane::parameters::ParameterWindowEditor(),
+                                       worksheet_.get());
   return {worksheet_.get(), &quorvane::parameters::GetParameterWindow(), &quorvane::info::ShowHelpWindow(),
-          &quorvane::info::ShowCreditsWindow(), &quorvane::parameters::ShowSpheroidsWindow(),
+          &quorvane::info::ShowCreditsWindow(), &quorvane::parameters::ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor()),
           &quorvane::details::ShowDetailsWindow(
               *worksheet_, *worksheet_,
-              [this]() -> const quorvane::ParameterSource& { return parameters_; }),
+              quorvane::parameters::ReadParameterWindow),
           zone, PointFileViewer()};
 }
 

@@ -457,7 +457,8 @@ void TestWindowGeometry::framesDrawNothingOverTheirControls() {
   ShowAndWait(worksheet_);
   FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&parameters));
-  auto& zone = quorvane::zone::OpenZoneWindow(*worksheet_, {"32", {}, ""}, {});
+  auto& zone = quorvane::zone::OpenZoneWindow(*worksheet_, {"32", {}, ""}, {},
+                                              quorvane::parameters::ParameterWindowEditor());
   QVERIFY(QTest::qWaitForWindowExposed(&zone));
   for (const QGroupBox* frame : {Controls().Frame1, parameters.Units, zone.Frame1}) {
     const qreal ratio = frame->devicePixelRatioF();
@@ -489,14 +490,15 @@ void TestWindowGeometry::windowsOfThePointKeepTheirLayout() {
   ShowAndWait(worksheet_);
   // The zone window with its longest line, that of a point beyond 84 N.
   const auto proposal = quorvane::zone::ProposeUtmZone(
-      quorvane::worksheet::LatitudeLongitude{85, 10}, quorvane::parameters::GetParameterWindow());
-  auto& zone = quorvane::zone::OpenZoneWindow(*worksheet_, proposal, {});
+      quorvane::worksheet::LatitudeLongitude{85, 10}, quorvane::parameters::ReadParameterWindow());
+  auto& zone = quorvane::zone::OpenZoneWindow(*worksheet_, proposal, {},
+                                              quorvane::parameters::ParameterWindowEditor());
   QVERIFY(QTest::qWaitForWindowExposed(&zone));
   CheckWindow(&zone, &zone);
   zone.reject();
 
   // The spheroids window with the line of a choice under the list.
-  auto& spheroids = quorvane::parameters::ShowSpheroidsWindow();
+  auto& spheroids = quorvane::parameters::ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
   QVERIFY(QTest::qWaitForWindowExposed(&spheroids));
   QTest::keyClicks(spheroids.TxtFilter, "clarke 1880 (ign)");
   QTest::keyClick(spheroids.TxtFilter, Qt::Key_Return);
@@ -509,7 +511,7 @@ void TestWindowGeometry::windowsOfThePointKeepTheirLayout() {
   Controls().TxtY->setText("6707086.34");
   auto& details = quorvane::details::ShowDetailsWindow(
       *worksheet_, *worksheet_,
-      []() -> const quorvane::ParameterSource& { return quorvane::parameters::GetParameterWindow(); });
+      quorvane::parameters::ReadParameterWindow);
   QVERIFY(QTest::qWaitForWindowExposed(&details));
   QVERIFY(!details.TxtMgrs->text().isEmpty());
   CheckWindow(&details, &details);

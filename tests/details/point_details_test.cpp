@@ -17,10 +17,8 @@
 
 #include "core/geographic_to_grid.hpp"
 #include "core/number_text.hpp"
+#include "core/projection_settings.hpp"
 #include "details/point_details.hpp"
-#include "tests/support/fake_parameters.hpp"
-#include "tests/support/recording_fields.hpp"
-#include "tests/support/recording_messages.hpp"
 #include "tests/worksheet/fake_worksheet.hpp"
 
 namespace {
@@ -34,13 +32,13 @@ constexpr double kWgs84A = 6378137;
 constexpr const char* kWgs84B = "6356752.3142";
 
 // The parameters of a UTM zone on the parameters window's WGS 1984 axes.
-quorvane::testing::FakeParameters UtmOnWgs84(int zone, bool north) {
-  quorvane::testing::FakeParameters parameters;
-  parameters.texts[Setting::SpheroidName] = "WGS 1984";
-  parameters.texts[Setting::SemiMajorAxis] = "6378137";
-  parameters.texts[Setting::SemiMinorAxis] = kWgs84B;
-  parameters.texts[Setting::CentralMeridian] = quorvane::FormatGeneral(6.0 * zone - 183);
-  parameters.texts[Setting::FalseNorthing] = north ? "0" : "10000000";
+quorvane::SettingTexts UtmOnWgs84(int zone, bool north) {
+  quorvane::SettingTexts parameters;
+  parameters[Setting::SpheroidName] = "WGS 1984";
+  parameters[Setting::SemiMajorAxis] = "6378137";
+  parameters[Setting::SemiMinorAxis] = kWgs84B;
+  parameters[Setting::CentralMeridian] = quorvane::FormatGeneral(6.0 * zone - 183);
+  parameters[Setting::FalseNorthing] = north ? "0" : "10000000";
   return parameters;
 }
 
@@ -48,15 +46,15 @@ quorvane::testing::FakeParameters UtmOnWgs84(int zone, bool north) {
 // texts under `parameters`, as Enter in a decimal-degree field leaves it.
 quorvane::testing::FakeWorksheet Converted(const std::string& latitude,
                                            const std::string& longitude,
-                                           const quorvane::ParameterSource& parameters) {
+                                           const quorvane::ProjectionSettings& parameters) {
   quorvane::testing::FakeWorksheet worksheet;
   worksheet.texts[WorksheetField::LatDD] = latitude;
   worksheet.texts[WorksheetField::LonDD] = longitude;
-  quorvane::testing::RecordingGrid grid;
-  quorvane::testing::RecordingMessages messages;  // the 3-degree warning, if any
-  quorvane::GeographicToGrid(latitude, longitude, parameters, grid, messages);
-  worksheet.texts[WorksheetField::X] = grid.x;
-  worksheet.texts[WorksheetField::Y] = grid.y;
+  const auto grid = quorvane::GeographicToGrid(latitude, longitude, parameters);
+  if (grid) {
+    worksheet.texts[WorksheetField::X] = grid->x_text;
+    worksheet.texts[WorksheetField::Y] = grid->y_text;
+  }
   return worksheet;
 }
 
@@ -189,7 +187,7 @@ TEST(PointDetails, MgrsOnlyForAUtmZoneOnTheWgs84OrGrs80Axes) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     auto parameters = UtmOnWgs84(11, true);
-    parameters.texts[row.setting] = row.text;
+    parameters[row.setting] = row.text;
     const PointDetails details =
         DetailsOfPoint(Converted("34.052361", "-118.243694", parameters), parameters);
     EXPECT_EQ(details.status, "");
@@ -210,10 +208,10 @@ TEST(PointDetails, MgrsOnlyForAUtmZoneOnTheWgs84OrGrs80Axes) {
 }
 
 TEST(PointDetails, FeetAreTheGridUnitAndTheDifferenceStaysInMillimetres) {
-  quorvane::testing::FakeParameters metres;
-  quorvane::testing::FakeParameters feet;
+  quorvane::SettingTexts metres;
+  quorvane::SettingTexts feet;
   feet.feet = true;
-  feet.texts[Setting::FalseEasting] = quorvane::FormatGeneral(500000 * 3.280833333);
+  feet[Setting::FalseEasting] = quorvane::FormatGeneral(500000 * 3.280833333);
   const PointDetails in_metres =
       DetailsOfPoint(Converted("34.052361", "-118.243694", metres), metres);
   const PointDetails in_feet = DetailsOfPoint(Converted("34.052361", "-118.243694", feet), feet);
@@ -255,8 +253,8 @@ TEST(PointDetails, NoReadablePointOrSettingGivesALineAndNoNumber) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    quorvane::testing::FakeParameters parameters;
-    parameters.texts[row.setting] = row.setting_text;
+    quorvane::SettingTexts parameters;
+    parameters[row.setting] = row.setting_text;
     quorvane::testing::FakeWorksheet worksheet;
     worksheet.texts[WorksheetField::LatDD] = row.latitude;
     worksheet.texts[WorksheetField::LonDD] = row.longitude;

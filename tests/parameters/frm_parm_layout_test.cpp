@@ -283,10 +283,10 @@ void TestFrmParmLayout::arrowKeysChangeTheUnit() {
   QCOMPARE(QApplication::focusWidget(), window.Feet);
   QVERIFY(window.Feet->isChecked());
   QVERIFY(!window.Metres->isChecked());
-  QVERIFY(window.FeetSelected());
+  QVERIFY(window.Texts().feet);
   QTest::keyClick(window.Feet, Qt::Key_Up);
   QVERIFY(window.Metres->isChecked());
-  QVERIFY(!window.FeetSelected());
+  QVERIFY(!window.Texts().feet);
 }
 
 QTEST_MAIN(TestFrmParmLayout)

@@ -51,7 +51,7 @@ QStringList DropDownList(const QComboBox* box) {
 }
 
 FrmSpheroids& ShowActiveSpheroidsWindow() {
-  FrmSpheroids& window = ShowSpheroidsWindow();
+  FrmSpheroids& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
   window.activateWindow();
   if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
     qWarning("the spheroids window did not become active");
@@ -204,7 +204,7 @@ class TestSpheroidsWindow : public QObject {
   }
 
   void theListGrowsWithTheWindow() {
-    FrmSpheroids& window = ShowSpheroidsWindow();
+    FrmSpheroids& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QSize list = window.LstSpheroids->size();
     const int button_gap = window.width() - window.Command2->geometry().right();
@@ -219,16 +219,16 @@ class TestSpheroidsWindow : public QObject {
   }
 
   void oneWindowAtMost() {
-    FrmSpheroids& first = ShowSpheroidsWindow();
-    QCOMPARE(&ShowSpheroidsWindow(), &first);
+    FrmSpheroids& first = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
+    QCOMPARE(&ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor()), &first);
     first.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ExistingSpheroidsWindow());
-    QVERIFY(ShowSpheroidsWindow().isVisible());
+    QVERIFY(ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor()).isVisible());
   }
 
   void everyControlHasAName() {
-    FrmSpheroids& window = ShowSpheroidsWindow();
+    FrmSpheroids& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
     QCOMPARE(window.TxtFilter->accessibleName(), QString("Filter"));
     QCOMPARE(window.LstSpheroids->accessibleName(), QString("Spheroids"));
     QCOMPARE(window.Label2->buddy(), window.TxtFilter);

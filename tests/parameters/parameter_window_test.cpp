@@ -18,8 +18,6 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
 #include "tests/parameters/parameter_window_testing.hpp"
-#include "tests/support/recording_fields.hpp"
-#include "tests/support/recording_messages.hpp"
 
 using quorvane::Setting;
 using quorvane::testing::DestroyWindows;
@@ -48,15 +46,18 @@ struct Grid {
   QString x, y, messages;
 };
 
-// Runs the forward conversion with the parameters window as the one source
-// of parameters, as the worksheet's commands do.
+// Runs the forward conversion with a reading of the parameters window, the
+// one store of the parameters, as the worksheet's commands do; `messages` is
+// the warning or the refusal the worksheet would show.
 Grid Convert(const char* latitude, const char* longitude) {
-  quorvane::testing::RecordingGrid grid;
-  quorvane::testing::RecordingMessages messages;
-  quorvane::GeographicToGrid(latitude, longitude, quorvane::parameters::GetParameterWindow(), grid, messages);
-  QStringList shown;
-  for (const std::string& text : messages.shown) shown << QString::fromStdString(text);
-  return {QString::fromStdString(grid.x), QString::fromStdString(grid.y), shown.join('|')};
+  const quorvane::Outcome<quorvane::GridResult> grid = quorvane::GeographicToGrid(
+      latitude, longitude, quorvane::parameters::ReadParameterWindow());
+  if (!grid) return {{}, {}, QString::fromStdString(grid.refusal().message)};
+  return {QString::fromStdString(grid->x_text), QString::fromStdString(grid->y_text),
+          grid->far_from_central_meridian
+              ? QString::fromUtf8(quorvane::kFarFromCentralMeridianWarning.data(),
+                                  quorvane::kFarFromCentralMeridianWarning.size())
+              : QString()};
 }
 
 }  // namespace
@@ -107,8 +108,8 @@ void TestParameterWindow::getCreatesItHiddenWithTheDefaults() {
   QVERIFY(!window.isVisible());
   QVERIFY(window.Metres->isChecked());
   QVERIFY(!window.Feet->isChecked());
-  QVERIFY(!window.FeetSelected());
-  QCOMPARE(QString::fromStdString(window.SettingText(setting)), expected);
+  QVERIFY(!window.Texts().feet);
+  QCOMPARE(QString::fromStdString(window.Texts()[setting]), expected);
 }
 
 void TestParameterWindow::getChangesNoWindowState_data() {
@@ -176,8 +177,8 @@ void TestParameterWindow::saveMinimizesAndShowRestoresWithEdits() {
   QVERIFY(!restored.isMinimized());
   QCOMPARE(restored.TxtCM->text(), QString("-123"));
   QCOMPARE(restored.TxtScale->text(), QString(""));
-  QVERIFY(restored.FeetSelected());
-  QCOMPARE(restored.SettingText(Setting::SpheroidName), std::string("My survey"));
+  QVERIFY(restored.Texts().feet);
+  QCOMPARE(restored.Texts()[Setting::SpheroidName], std::string("My survey"));
   QCOMPARE(restored.TxtSemiMaj->text(), QString("6378206.4"));
 }
 
@@ -213,11 +214,11 @@ void TestParameterWindow::closeDiscardsEveryEdit() {
 
   FrmParm& fresh = quorvane::parameters::GetParameterWindow();
   QVERIFY(!fresh.isVisible());
-  QCOMPARE(fresh.SettingText(Setting::CentralMeridian), std::string("-117"));
-  QCOMPARE(fresh.SettingText(Setting::SemiMajorAxis), std::string("6378206.4"));
-  QCOMPARE(fresh.SettingText(Setting::SpheroidName), std::string("Clarke 1866"));
+  QCOMPARE(fresh.Texts()[Setting::CentralMeridian], std::string("-117"));
+  QCOMPARE(fresh.Texts()[Setting::SemiMajorAxis], std::string("6378206.4"));
+  QCOMPARE(fresh.Texts()[Setting::SpheroidName], std::string("Clarke 1866"));
   QVERIFY(fresh.Metres->isChecked());
-  QVERIFY(!fresh.FeetSelected());
+  QVERIFY(!fresh.Texts().feet);
   FrmParm& reopened = ShowActiveParameterWindow();
   QCOMPARE(&reopened, &fresh);
   QCOMPARE(reopened.TxtCM->text(), QString("-117"));

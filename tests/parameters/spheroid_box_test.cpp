@@ -145,7 +145,7 @@ void TestSpheroidBox::choosingAnEntryWritesItsAxesOnly() {
 
   QCOMPARE(window.CmbSpher->currentIndex(), row);
   QCOMPARE(window.CmbSpher->currentText(), name);
-  QCOMPARE(window.SettingText(quorvane::Setting::SpheroidName), name.toStdString());
+  QCOMPARE(window.Texts()[quorvane::Setting::SpheroidName], name.toStdString());
   QCOMPARE(window.TxtSemiMaj->text(), major);
   QCOMPARE(window.TxtSemiMin->text(), minor);
   QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(window), others);
@@ -188,7 +188,7 @@ void TestSpheroidBox::typingANameRunsNothing() {
   QTest::keyClick(window.CmbSpher, finish == "Enter" ? Qt::Key_Return : Qt::Key_Tab);
 
   QCOMPARE(window.CmbSpher->currentText(), typed);
-  QCOMPARE(window.SettingText(quorvane::Setting::SpheroidName), typed.toStdString());
+  QCOMPARE(window.Texts()[quorvane::Setting::SpheroidName], typed.toStdString());
   QCOMPARE(window.TxtSemiMaj->text(), QString("6378000"));
   QCOMPARE(window.TxtSemiMin->text(), QString("6356583.8"));
   QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(window), others);

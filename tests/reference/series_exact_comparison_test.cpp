@@ -12,15 +12,11 @@
 
 #include "core/geographic_to_grid.hpp"
 #include "core/number_text.hpp"
+#include "core/projection_settings.hpp"
 #include "core/series_exact_comparison.hpp"
-#include "tests/support/fake_parameters.hpp"
-#include "tests/support/recording_fields.hpp"
-#include "tests/support/recording_messages.hpp"
 
 namespace quorvane {
 namespace {
-
-using testing::FakeParameters;
 
 constexpr double kMetre = 1, kFoot = 1 / 3.280833333;  // metres per unit of the grid
 
@@ -49,30 +45,30 @@ class SeriesExactCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SeriesExactCases, SeriesAsWrittenExactAsGeographicLib) {
   const Case& c = GetParam();
-  FakeParameters parameters;
-  for (const auto& [setting, text] : c.texts) parameters.texts[setting] = text;
+  SettingTexts parameters;
+  for (const auto& [setting, text] : c.texts) parameters[setting] = text;
   parameters.feet = c.feet;
-  std::string problem;
-  const auto comparison = CompareSeriesWithExact(parameters, c.latitude, c.longitude, problem);
-  ASSERT_TRUE(comparison.has_value()) << problem;
+  const Outcome<ForwardSettings> settings = ReadForwardSettings(parameters);
+  ASSERT_TRUE(settings) << settings.refusal().message;
+  const auto comparison = CompareSeriesWithExact(*settings, c.latitude, c.longitude);
+  ASSERT_TRUE(comparison) << comparison.refusal().message;
   ASSERT_TRUE(comparison->exact.ok());
 
   // The series: what the conversion writes is these numbers rounded.
-  testing::RecordingGrid grid;
-  testing::RecordingMessages messages;
-  ASSERT_TRUE(GeographicToGrid(FormatGeneral(c.latitude), FormatGeneral(c.longitude), parameters,
-                               grid, messages));
-  EXPECT_EQ(FormatPattern(comparison->series_x, "000000.00"), grid.x);
-  EXPECT_EQ(FormatPattern(comparison->series_y, "0000000.00"), grid.y);
+  const Outcome<GridResult> grid =
+      GeographicToGrid(FormatGeneral(c.latitude), FormatGeneral(c.longitude), parameters);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(FormatPattern(comparison->series_x, "000000.00"), grid->x_text);
+  EXPECT_EQ(FormatPattern(comparison->series_y, "0000000.00"), grid->y_text);
 
   // The exact projection, in the same unit and with the same false origin.
-  const double a = ReadLenient(parameters.texts.at(Setting::SemiMajorAxis));
-  const double b = ReadLenient(parameters.texts.at(Setting::SemiMinorAxis));
-  const double k0 = ReadLenient(parameters.texts.at(Setting::ScaleFactor));
-  const double cm = ReadLenient(parameters.texts.at(Setting::CentralMeridian));
-  const double base = ReadLenient(parameters.texts.at(Setting::BaseParallel));
-  const double fe = ReadLenient(parameters.texts.at(Setting::FalseEasting));
-  const double fn = ReadLenient(parameters.texts.at(Setting::FalseNorthing));
+  const double a = ReadLenient(parameters[Setting::SemiMajorAxis]);
+  const double b = ReadLenient(parameters[Setting::SemiMinorAxis]);
+  const double k0 = ReadLenient(parameters[Setting::ScaleFactor]);
+  const double cm = ReadLenient(parameters[Setting::CentralMeridian]);
+  const double base = ReadLenient(parameters[Setting::BaseParallel]);
+  const double fe = ReadLenient(parameters[Setting::FalseEasting]);
+  const double fn = ReadLenient(parameters[Setting::FalseNorthing]);
   const GeographicLib::TransverseMercatorExact exact(a, (a - b) / a, k0);
   double x, y, x0, y0, gamma, k;
   exact.Forward(cm, base, cm, x0, y0, gamma, k);
@@ -94,23 +90,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeriesExactCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeriesExactRefusals, SettingsTheConversionRefuses) {
-  FakeParameters parameters;
-  parameters.texts[Setting::SemiMinorAxis] = "0";
-  std::string problem;
-  EXPECT_FALSE(CompareSeriesWithExact(parameters, 40.5, -115.25, problem).has_value());
-  testing::RecordingGrid grid;
-  testing::RecordingMessages messages;
-  EXPECT_FALSE(GeographicToGrid("40.5", "-115.25", parameters, grid, messages));
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(problem, messages.shown[0]);
+  // The comparison reads the settings as the conversion does, with its message.
+  SettingTexts parameters;
+  parameters[Setting::SemiMinorAxis] = "0";
+  const Outcome<ForwardSettings> settings = ReadForwardSettings(parameters);
+  ASSERT_FALSE(settings);
+  const Outcome<GridResult> grid = GeographicToGrid("40.5", "-115.25", parameters);
+  ASSERT_FALSE(grid);
+  EXPECT_EQ(settings.refusal().message, grid.refusal().message);
 }
 
 TEST(SeriesExactRefusals, PointTheExactProjectionDoesNotCover) {
-  FakeParameters parameters;
-  std::string problem;
+  const Outcome<ForwardSettings> settings = ReadForwardSettings(ProjectionSettings());
+  ASSERT_TRUE(settings);
   // 95 degrees from the central meridian: the series still gives numbers.
-  const auto comparison = CompareSeriesWithExact(parameters, 10, -22, problem);
-  ASSERT_TRUE(comparison.has_value());
+  const auto comparison = CompareSeriesWithExact(*settings, 10, -22);
+  ASSERT_TRUE(comparison);
   EXPECT_EQ(comparison->exact.status, ExactTmStatus::kBadLongitude);
   EXPECT_EQ(ExactTmStatusText(comparison->exact.status),
             "The point lies more than 90 degrees from the central meridian.");

@@ -12,18 +12,11 @@
 #include "core/geographic_to_grid.hpp"
 #include "core/grid_to_geographic.hpp"
 #include "core/number_text.hpp"
+#include "core/projection_settings.hpp"
 #include "core/tm_series.hpp"
-#include "tests/support/fake_parameters.hpp"
-#include "tests/support/recording_fields.hpp"
-#include "tests/support/recording_messages.hpp"
 
 namespace quorvane {
 namespace {
-
-using testing::FakeParameters;
-using testing::RecordingGeographic;
-using testing::RecordingGrid;
-using testing::RecordingMessages;
 
 constexpr double kA = 6378206.4;
 constexpr double kB = 6356583.8;
@@ -31,15 +24,15 @@ constexpr double kB = 6356583.8;
 // A length in metres rounded to the tenth, in tenths, as the example prints it.
 long long Tenths(double metres) { return std::llround(metres * 10); }
 
-FakeParameters ExampleParameters() {
-  FakeParameters p;
-  p.texts[Setting::SemiMajorAxis] = "6378206.4";
-  p.texts[Setting::SemiMinorAxis] = "6356583.8";
-  p.texts[Setting::ScaleFactor] = "0.9996";
-  p.texts[Setting::CentralMeridian] = "-75";
-  p.texts[Setting::BaseParallel] = "0";
-  p.texts[Setting::FalseEasting] = "0";
-  p.texts[Setting::FalseNorthing] = "0";
+SettingTexts ExampleParameters() {
+  SettingTexts p;
+  p[Setting::SemiMajorAxis] = "6378206.4";
+  p[Setting::SemiMinorAxis] = "6356583.8";
+  p[Setting::ScaleFactor] = "0.9996";
+  p[Setting::CentralMeridian] = "-75";
+  p[Setting::BaseParallel] = "0";
+  p[Setting::FalseEasting] = "0";
+  p[Setting::FalseNorthing] = "0";
   return p;
 }
 
@@ -51,16 +44,14 @@ TEST(UsgsExample, ForwardSeries) {
 }
 
 TEST(UsgsExample, ForwardConversion) {
-  const FakeParameters parameters = ExampleParameters();
-  RecordingGrid grid;
-  RecordingMessages messages;
-  ASSERT_TRUE(GeographicToGrid("40.5", "-73.5", parameters, grid, messages));
-  EXPECT_TRUE(messages.shown.empty());  // 1.5 degrees from the meridian: no warning
-  const std::optional<double> x = ReadStrict(grid.x);
-  const std::optional<double> y = ReadStrict(grid.y);
-  ASSERT_TRUE(x && y) << grid.x << " " << grid.y;
-  EXPECT_EQ(Tenths(*x), 1271065) << grid.x;
-  EXPECT_EQ(Tenths(*y), 44841244) << grid.y;
+  const Outcome<GridResult> grid = GeographicToGrid("40.5", "-73.5", ExampleParameters());
+  ASSERT_TRUE(grid);
+  EXPECT_FALSE(grid->far_from_central_meridian);  // 1.5 degrees from the meridian
+  const std::optional<double> x = ReadStrict(grid->x_text);
+  const std::optional<double> y = ReadStrict(grid->y_text);
+  ASSERT_TRUE(x && y) << grid->x_text << " " << grid->y_text;
+  EXPECT_EQ(Tenths(*x), 1271065) << grid->x_text;
+  EXPECT_EQ(Tenths(*y), 44841244) << grid->y_text;
 }
 
 TEST(UsgsExample, InverseSeries) {
@@ -72,13 +63,11 @@ TEST(UsgsExample, InverseSeries) {
 }
 
 TEST(UsgsExample, InverseConversion) {
-  const FakeParameters parameters = ExampleParameters();
-  RecordingGeographic geographic;
-  RecordingMessages messages;
-  ASSERT_TRUE(GridToGeographic("127106.5", "4484124.4", parameters, geographic, messages));
-  EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(geographic.lat, "40.500000");
-  EXPECT_EQ(geographic.lon, "-73.500000");
+  const Outcome<DecimalDegreesResult> geographic =
+      GridToGeographic("127106.5", "4484124.4", ExampleParameters());
+  ASSERT_TRUE(geographic);
+  EXPECT_EQ(geographic->latitude_text, "40.500000");
+  EXPECT_EQ(geographic->longitude_text, "-73.500000");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 
-#include "core/messages.hpp"
 #include "core/number_text.hpp"
 #include "info/frm_about.hpp"
 #include "info/frm_help.hpp"
@@ -21,6 +20,7 @@
 #include "parameters/parameter_window.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/support/window_test_support.hpp"
+#include "ui/message_sink.hpp"
 
 namespace quorvane::soak {
 

@@ -16,19 +16,19 @@
 #include <string_view>
 #include <vector>
 
-#include "core/messages.hpp"
+#include "ui/message_sink.hpp"
 
 namespace quorvane::testing {
 
-class RecordingMessages : public MessageSink {
+class RecordingMessages : public ui::MessageSink {
  public:
   // A message with OK.
   void Notify(std::string_view text) override { Record(text); }
   // The next scripted answer; the default button once none is left.
-  bool AskYesNo(std::string_view text, DefaultAnswer default_answer) override {
+  bool AskYesNo(std::string_view text, ui::DefaultAnswer default_answer) override {
     Record(text);
     question_defaults.push_back(default_answer);
-    return Next(yes_answers, default_answer == DefaultAnswer::Yes);
+    return Next(yes_answers, default_answer == ui::DefaultAnswer::Yes);
   }
   // The next scripted line; Cancel once none is left.
   std::optional<std::string> PromptLine(std::string_view text) override {
@@ -39,7 +39,7 @@ class RecordingMessages : public MessageSink {
   // button once none is left. A caption the question does not offer
   // presses its escape button and is recorded as "<no button CAPTION>", so
   // that the test sees the mistake. The question is kept whole.
-  std::size_t Ask(const Question& question) override {
+  std::size_t Ask(const ui::Question& question) override {
     Record(question.text);
     questions.push_back(question);
     const std::optional<std::string> caption = Next(choice_answers, std::optional<std::string>());
@@ -61,9 +61,9 @@ class RecordingMessages : public MessageSink {
   // Every box's text, in order.
   std::vector<std::string> shown;
   std::deque<bool> yes_answers;
-  std::vector<DefaultAnswer> question_defaults;  // one per Yes/No question, in order
+  std::vector<ui::DefaultAnswer> question_defaults;  // one per Yes/No question, in order
   std::deque<std::optional<std::string>> prompt_answers;
-  std::vector<Question> questions;  // every question with buttons of its own
+  std::vector<ui::Question> questions;  // every question with buttons of its own
   std::deque<std::optional<std::string>> choice_answers;
   std::vector<std::vector<std::string>> file_filters;  // one per file dialog
   std::deque<std::optional<std::string>> chosen_files;

@@ -14,7 +14,7 @@
 
 #include "ui/message_boxes.hpp"
 
-using quorvane::DefaultAnswer;
+using quorvane::ui::DefaultAnswer;
 
 class TestMessageBoxes : public QObject {
   Q_OBJECT
@@ -104,7 +104,7 @@ void TestMessageBoxes::aQuestionHasItsOwnButtons() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   QFETCH(int, chosen);
-  const quorvane::Question question{"Add to it?", {"&Append", "&Replace", "Cancel"},
+  const quorvane::ui::Question question{"Add to it?", {"&Append", "&Replace", "Cancel"},
                                     static_cast<std::size_t>(default_choice), 2};
   QString caption;
   QString text;

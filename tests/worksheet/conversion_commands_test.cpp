@@ -13,13 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "tests/worksheet/fake_worksheet.hpp"
 
 namespace quorvane::worksheet {
 namespace {
-
-using testing::FakeParameters;
 using testing::FakeWorksheet;
 using testing::MessagesIntoEvents;
 using testing::RecordingMessages;
@@ -59,9 +57,9 @@ class Commands {
   }
   CommandContext Context() {
     return CommandContext{worksheet,
-                          [this]() -> const ParameterSource& {
+                          [this] {
                             ++parameter_reads;
-                            return parameters;
+                            return ProjectionSettings(parameters);
                           },
                           messages_};
   }
@@ -78,7 +76,7 @@ class Commands {
   }
 
   FakeWorksheet worksheet;
-  FakeParameters parameters;
+  SettingTexts parameters;
   int parameter_reads = 0;
 
  private:
@@ -124,6 +122,37 @@ const Events kSplitOfPoint = {"TxtLatDD=49.5",    "TxtLatDeg=49",     "TxtLatMin
                               "TxtLatSec=00.00",  "TxtLatDeg=49",     "TxtLatDD=49.5",
                               "TxtLonDD=115.5",   "TxtLonDeg=115",    "TxtLonMin=30",
                               "TxtLonSec=00.00",  "TxtLonDeg=-115",   "TxtLonDD=-115.5"};
+
+// A latitude beyond the poles named no point, yet converted (95 0 0 gave
+// Y 10556146.28): it is refused with one message and nothing is written, as
+// the DMS fields give it (89 75 0 is 90.25 degrees) and as a decimal text.
+const std::string kBeyondPoles = " lies beyond the poles: a latitude runs from -90 to 90 degrees.";
+
+INSTANTIATE_TEST_SUITE_P(
+    LatitudeBeyondPoles, CommandTable,
+    ::testing::Values(
+        CommandCase{"dms_enter_95", {{F::LatDeg, "95"}, {F::LatMin, "0"}, {F::LatSec, "0"},
+                                     {F::LonDeg, "-117"}},
+                    kDms, Key(F::LatSec, EnterKey::Plain),
+                    {"message The Latitude \"95 0 0\"" + kBeyondPoles}, kDms},
+        CommandCase{"dms_minutes_past_the_pole", {{F::LatDeg, "89"}, {F::LatMin, "75"},
+                                                 {F::LonDeg, "-117"}, {F::LonDD, "-117"}},
+                    kDms, Key(F::LonDeg, EnterKey::Plain),
+                    {"message The Latitude \"89 75\"" + kBeyondPoles}, kDms},
+        CommandCase{"geo_to_xy_southern", {{F::LatDeg, "-95"}, {F::LonDeg, "-117"}}, kDms,
+                    Click(PictureButton::GeoToXy),
+                    {"Image4 border on", "message The Latitude \"-95\"" + kBeyondPoles,
+                     "Image4 border off"},
+                    kDms},
+        CommandCase{"decimal_enter", {{F::LatDD, "-95.5"}, {F::LonDD, "-117"}}, kDD,
+                    Key(F::LatDD, EnterKey::Plain),
+                    {"message The Latitude \"-95.5\"" + kBeyondPoles}, kDD},
+        // The pole itself is the pole case.
+        CommandCase{"dms_pole_converts", {{F::LatDeg, "90"}, {F::LonDeg, "-117"}}, kDms,
+                    Key(F::LatDeg, EnterKey::Plain),
+                    {"TxtLatDD=90", "TxtLonDD=-117", "TxtX=500000.00", "TxtY=9997887.29"},
+                    kDms}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     EnterInDmsField, CommandTable,
@@ -297,6 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterUse{"dms_enter_empty", {}, Key(F::LatSec, EnterKey::Plain), 0},
                       ParameterUse{"grid_enter_message_only", {{F::X, "1"}}, Key(F::X, EnterKey::Plain), 0},
                       ParameterUse{"globe_empty", {}, Click(PictureButton::Globe), 0},
+                      // A coordinate that is no number stops before the settings.
+                      ParameterUse{"decimal_text_refused", {{F::LatDD, "4x"}, {F::LonDD, "1"}},
+                                   Key(F::LatDD, EnterKey::Plain), 0},
                       ParameterUse{"globe_converting", kPointOnGrid, Click(PictureButton::Globe),
                                    1}),
     [](const auto& info) { return std::string(info.param.name); });

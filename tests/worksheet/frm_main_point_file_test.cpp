@@ -190,7 +190,7 @@ class FrmMainPointFileTest : public QObject {
     QCOMPARE(boxes.shown.back(),
              std::string("The point on the worksheet has not been converted since it was "
                          "changed. Save it anyway?"));
-    QCOMPARE(boxes.question_defaults.back(), quorvane::DefaultAnswer::No);
+    QCOMPARE(boxes.question_defaults.back(), quorvane::ui::DefaultAnswer::No);
     QByteArray mixed = kFenceCorner;
     mixed.replace("49\xB0", "50\xB0").replace("49.085417", "50.085417");
     QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner + (yes ? mixed : QByteArray()));

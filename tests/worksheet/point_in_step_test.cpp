@@ -12,15 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "tests/worksheet/fake_worksheet.hpp"
 #include "worksheet/conversion_commands.hpp"
 #include "worksheet/view_selection.hpp"
 
 namespace quorvane::worksheet {
 namespace {
-
-using testing::FakeParameters;
 using testing::FakeWorksheet;
 using testing::RecordingMessages;
 using F = WorksheetField;
@@ -62,9 +60,9 @@ class PointInStepTable : public ::testing::TestWithParam<StepCase> {};
 TEST_P(PointInStepTable, AfterTheSteps) {
   const StepCase& c = GetParam();
   FakeWorksheet worksheet;
-  FakeParameters parameters;
+  SettingTexts parameters;
   RecordingMessages messages;
-  const CommandContext context{worksheet, [&]() -> const ParameterSource& { return parameters; },
+  const CommandContext context{worksheet, [&] { return ProjectionSettings(parameters); },
                                messages};
   for (const Step& step : c.steps) {
     switch (step.kind) {
@@ -81,7 +79,7 @@ TEST_P(PointInStepTable, AfterTheSteps) {
         break;
       case Step::Kind::ChooseDms: SelectDmsView(worksheet, messages); break;
       case Step::Kind::ChooseDecimal: SelectDecimalView(worksheet, messages); break;
-      case Step::Kind::EmptySemiMajor: parameters.texts[Setting::SemiMajorAxis] = ""; break;
+      case Step::Kind::EmptySemiMajor: parameters[Setting::SemiMajorAxis] = ""; break;
     }
   }
   EXPECT_EQ(worksheet.point.InStep(), c.in_step);
@@ -148,7 +146,7 @@ TEST(ConfirmSavingUnconvertedPoint, AsksWithNoAsTheDefault) {
   EXPECT_FALSE(ConfirmSavingUnconvertedPoint(messages));  // Enter on the default
   EXPECT_EQ(messages.shown, (std::vector<std::string>(2, std::string(kUnconvertedPointQuestion))));
   EXPECT_EQ(messages.question_defaults,
-            (std::vector<DefaultAnswer>{DefaultAnswer::No, DefaultAnswer::No}));
+            (std::vector<ui::DefaultAnswer>{ui::DefaultAnswer::No, ui::DefaultAnswer::No}));
 }
 
 }  // namespace

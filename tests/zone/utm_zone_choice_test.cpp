@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/worksheet/fake_worksheet.hpp"
 #include "zone/utm_zone_choice.hpp"
@@ -18,7 +18,7 @@
 namespace {
 
 using quorvane::worksheet::WorksheetField;
-using quorvane::DefaultAnswer;
+using quorvane::ui::DefaultAnswer;
 using quorvane::worksheet::GeographicView;
 using quorvane::Hemisphere;
 using quorvane::zone::ProposeUtmZone;
@@ -103,8 +103,8 @@ TEST(UtmZoneProposal, FromThePointInTheViewShown) {
   for (const ProposalRow& row : kProposals) {
     SCOPED_TRACE(row.name);
     const quorvane::testing::FakeWorksheet worksheet = Worksheet(row);
-    quorvane::testing::FakeParameters parameters;
-    parameters.texts[quorvane::Setting::CentralMeridian] = row.central_meridian;
+    quorvane::SettingTexts parameters;
+    parameters[quorvane::Setting::CentralMeridian] = row.central_meridian;
     const auto proposal =
         ProposeUtmZone(quorvane::worksheet::PointInView(worksheet, row.view), parameters);
     EXPECT_EQ(proposal.zone_text, row.zone);
@@ -124,7 +124,7 @@ TEST(UtmZoneProposal, TheViewDecidesWhichFieldsAreRead) {
   worksheet.texts[WorksheetField::LonDD] = "5.25";
   worksheet.texts[WorksheetField::LatDeg] = "40";
   worksheet.texts[WorksheetField::LonDeg] = "-3";
-  quorvane::testing::FakeParameters parameters;
+  quorvane::SettingTexts parameters;
   EXPECT_EQ(ProposeUtmZone(quorvane::worksheet::PointInView(worksheet, kDd), parameters).zone_text,
             "32");
   EXPECT_EQ(ProposeUtmZone(quorvane::worksheet::PointInView(worksheet, kDms), parameters).zone_text,
@@ -178,7 +178,7 @@ TEST(UtmZoneChoice, AsksWithNoAsDefaultOnlyWhileAPointFileIsOpen) {
   quorvane::testing::RecordingMessages unanswered;  // Enter takes the default
   EXPECT_FALSE(quorvane::zone::MayChangeParameters(true, zone, unanswered));
   EXPECT_EQ(unanswered.shown, std::vector<std::string>{question});
-  EXPECT_EQ(unanswered.question_defaults, std::vector<DefaultAnswer>{DefaultAnswer::No});
+  EXPECT_EQ(unanswered.question_defaults, std::vector<quorvane::ui::DefaultAnswer>{quorvane::ui::DefaultAnswer::No});
 
   quorvane::testing::RecordingMessages yes;
   yes.yes_answers.push_back(true);

@@ -308,7 +308,7 @@ class TestUtmZoneWindow : public QObject {
                          "match the file's header. Change the parameters to UTM zone 12 North "
                          "all the same?"});
     QCOMPARE(boxes.question_defaults,
-             std::vector<quorvane::DefaultAnswer>{quorvane::DefaultAnswer::No});
+             std::vector<quorvane::ui::DefaultAnswer>{quorvane::ui::DefaultAnswer::No});
     if (changed)
       QCOMPARE(parameters.TxtCM->text(), QString("-111"));
     else

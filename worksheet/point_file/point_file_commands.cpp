@@ -9,8 +9,8 @@ bool IsBlank(const std::string& text) {
   return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-void OpenPointFile(PointFileSession& session, PointFileWindow& window, MessageSink& messages,
-                   const std::function<const ParameterSource&()>& parameters) {
+void OpenPointFile(PointFileSession& session, PointFileWindow& window, ui::MessageSink& messages,
+                   const ParameterReader& parameters) {
   // The window shows the file open while the user is asked for its name.
   window.ShowPointFileOpen(true);
   const std::optional<std::string> name = messages.PromptLine(kFileNamePrompt);
@@ -19,12 +19,11 @@ void OpenPointFile(PointFileSession& session, PointFileWindow& window, MessageSi
     window.ShowPointFileOpen(false);
     return;
   }
-  const ParameterSource& source = parameters();
-  if (!session.Open(*name, source, messages)) window.ShowPointFileOpen(false);
+  if (!session.Open(*name, parameters().texts(), messages)) window.ShowPointFileOpen(false);
 }
 
-void ClosePointFile(PointFileSession& session, PointFileWindow& window, MessageSink& messages) {
-  if (!messages.AskYesNo(kConfirmCloseQuestion, DefaultAnswer::Yes)) return;
+void ClosePointFile(PointFileSession& session, PointFileWindow& window, ui::MessageSink& messages) {
+  if (!messages.AskYesNo(kConfirmCloseQuestion, ui::DefaultAnswer::Yes)) return;
   window.ShowPointFileOpen(false);
   session.Close(messages);
 }
@@ -36,8 +35,8 @@ void FillIfEmpty(WorksheetFields& fields, WorksheetField field, const char* fill
 }  // namespace
 
 void ToggleSavePoints(PointFileSession& session, PointFileWindow& window,
-                      MessageSink& messages,
-                      const std::function<const ParameterSource&()>& parameters) {
+                      ui::MessageSink& messages,
+                      const ParameterReader& parameters) {
   if (session.IsOpen())
     ClosePointFile(session, window, messages);
   else
@@ -45,7 +44,7 @@ void ToggleSavePoints(PointFileSession& session, PointFileWindow& window,
 }
 
 void SavePoint(PointFileSession& session, WorksheetFields& fields, PointFileWindow& window,
-               MessageSink& messages) {
+               ui::MessageSink& messages) {
   if (!session.IsOpen()) return;
   FillIfEmpty(fields, WorksheetField::LatMin, "00");
   FillIfEmpty(fields, WorksheetField::LatSec, "00.00");

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages.hpp"
-#include "core/projection_parameters.hpp"
+#include "core/projection_settings.hpp"
+#include "ui/message_sink.hpp"
 #include "worksheet/point_file/point_file_session.hpp"
 #include "worksheet/worksheet_fields.hpp"
 
@@ -44,8 +44,8 @@ class PointFileWindow {
 // state and then closes the file; on No changes nothing.
 // It decides by session.IsOpen(), which is what the check mark shows.
 void ToggleSavePoints(PointFileSession& session, PointFileWindow& window,
-                      MessageSink& messages,
-                      const std::function<const ParameterSource&()>& parameters);
+                      ui::MessageSink& messages,
+                      const ParameterReader& parameters);
 
 // The click handler of "&Save Point". With no file open it does nothing at
 // all. Otherwise it sets each of TxtLatMin, TxtLatSec, TxtLonMin, TxtLonSec
@@ -54,6 +54,6 @@ void ToggleSavePoints(PointFileSession& session, PointFileWindow& window,
 // texts and the comment, read as UTF-8; no field is cleared. Should a failed write leave the file closed, the
 // window is shown closed.
 void SavePoint(PointFileSession& session, WorksheetFields& fields, PointFileWindow& window,
-               MessageSink& messages);
+               ui::MessageSink& messages);
 
 }  // namespace quorvane::worksheet

@@ -51,22 +51,22 @@ std::string DmsText(const std::string& degrees, const std::string& minutes,
 }  // namespace
 
 std::array<std::string, kPointFileHeaderLineCount> PointFileHeaderLines(
-    const ParameterSource& parameters) {
+    const SettingTexts& parameters) {
   // Built line by line so that the settings are read in the order of the
   // lines, as the user sees them listed.
   std::array<std::string, kPointFileHeaderLineCount> lines;
   lines[0] = "            Quorvane Conversion ver 1.0";
   lines[1] = "";
   lines[2] = std::string(56, '=');
-  lines[3] = HeaderLine("The Spheroid is         : ", parameters.SettingText(Setting::SpheroidName));
-  lines[4] = HeaderLine("The semi major axis is  : ", parameters.SettingText(Setting::SemiMajorAxis));
-  lines[5] = HeaderLine("The semi minor axis is  : ", parameters.SettingText(Setting::SemiMinorAxis));
-  lines[6] = HeaderLine("The Units are           : ", parameters.FeetSelected() ? "Feet" : "Metres");
-  lines[7] = HeaderLine("The scale factor is     : ", parameters.SettingText(Setting::ScaleFactor));
-  lines[8] = HeaderLine("The Central Meridian is : ", parameters.SettingText(Setting::CentralMeridian));
-  lines[9] = HeaderLine("The Base Parallel is    : ", parameters.SettingText(Setting::BaseParallel));
-  lines[10] = HeaderLine("The false Easting is    : ", parameters.SettingText(Setting::FalseEasting));
-  lines[11] = HeaderLine("The false Northing is   : ", parameters.SettingText(Setting::FalseNorthing));
+  lines[3] = HeaderLine("The Spheroid is         : ", parameters[Setting::SpheroidName]);
+  lines[4] = HeaderLine("The semi major axis is  : ", parameters[Setting::SemiMajorAxis]);
+  lines[5] = HeaderLine("The semi minor axis is  : ", parameters[Setting::SemiMinorAxis]);
+  lines[6] = HeaderLine("The Units are           : ", parameters.feet ? "Feet" : "Metres");
+  lines[7] = HeaderLine("The scale factor is     : ", parameters[Setting::ScaleFactor]);
+  lines[8] = HeaderLine("The Central Meridian is : ", parameters[Setting::CentralMeridian]);
+  lines[9] = HeaderLine("The Base Parallel is    : ", parameters[Setting::BaseParallel]);
+  lines[10] = HeaderLine("The false Easting is    : ", parameters[Setting::FalseEasting]);
+  lines[11] = HeaderLine("The false Northing is   : ", parameters[Setting::FalseNorthing]);
   lines[12] = "";
   return lines;
 }

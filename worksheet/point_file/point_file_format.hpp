@@ -20,10 +20,10 @@ inline constexpr std::size_t kPointFileHeaderLineCount = 13;
 // they stand (never read as numbers), each after a 26-character label and two
 // blanks, so every value starts in column 29; an empty text leaves its line
 // ending after the two blanks. The settings are read in the order of the
-// lines, the unit ("Metres", or "Feet" when FeetSelected()) between the
+// lines, the unit ("Metres", or "Feet" when `feet`) between the
 // semi-minor axis and the scale factor.
 std::array<std::string, kPointFileHeaderLineCount> PointFileHeaderLines(
-    const ParameterSource& parameters);
+    const SettingTexts& parameters);
 
 // The worksheet texts that make up one record line, as they stand on screen
 // (after "&Save Point" has filled empty minutes and seconds).

@@ -36,16 +36,16 @@ QByteArray HeaderBytes(const std::array<std::string, kPointFileHeaderLineCount>&
 
 }  // namespace
 
-Question ExistingFileQuestion(std::string_view file_name, bool header_matches) {
+ui::Question ExistingFileQuestion(std::string_view file_name, bool header_matches) {
   if (header_matches)
-    return Question{"The point file " + Quoted(file_name) +
+    return ui::Question{"The point file " + Quoted(file_name) +
                         " already exists, and its header records the projection parameters "
                         "in force now. Add the new points to its end, or replace it with a "
                         "new file?",
                     {kAppendChoice, kReplaceChoice, kCancelChoice},
                     2,
                     2};
-  return Question{"The point file " + Quoted(file_name) +
+  return ui::Question{"The point file " + Quoted(file_name) +
                       " already exists. Its header records other projection parameters, so "
                       "new points cannot be added to it. Replace it with a new file?",
                   {kReplaceChoice, kCancelChoice},
@@ -99,8 +99,8 @@ std::string UnheldInPointMessage(std::string_view characters) {
          Quoted(characters) + "; the line has \"?\" in their place.";
 }
 
-bool PointFileSession::Open(std::string_view name, const ParameterSource& parameters,
-                            MessageSink& messages) {
+bool PointFileSession::Open(std::string_view name, const SettingTexts& parameters,
+                            ui::MessageSink& messages) {
   Close(messages);
   const auto cannot_open = [&] {
     const std::string reason = writer_.FailureReason();
@@ -118,7 +118,7 @@ bool PointFileSession::Open(std::string_view name, const ParameterSource& parame
     const std::optional<QByteArray> start = writer_.ReadStart(expected.size());
     if (!start) return cannot_open();
     const bool header_matches = *start == expected;
-    const Question question = ExistingFileQuestion(writer_.FileName(), header_matches);
+    const ui::Question question = ExistingFileQuestion(writer_.FileName(), header_matches);
     const std::size_t answer = messages.Ask(question);
     const std::string choice =
         answer < question.choices.size() ? question.choices[answer] : kCancelChoice;
@@ -149,7 +149,7 @@ bool PointFileSession::Open(std::string_view name, const ParameterSource& parame
   return true;
 }
 
-bool PointFileSession::Save(const PointRecordTexts& texts, MessageSink& messages) {
+bool PointFileSession::Save(const PointRecordTexts& texts, ui::MessageSink& messages) {
   if (!IsOpen()) return false;
   // A point written now would go into a file that nobody can find any more,
   // or not into the file at the name the user reads. The file is let go, so
@@ -170,7 +170,7 @@ bool PointFileSession::Save(const PointRecordTexts& texts, MessageSink& messages
   return true;
 }
 
-void PointFileSession::Close(MessageSink& messages) {
+void PointFileSession::Close(ui::MessageSink& messages) {
   if (!IsOpen()) return;
   if (!writer_.Close())
     messages.Notify(CannotCloseMessage(writer_.FileName(), writer_.FailureReason()));

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages.hpp"
 #include "core/projection_parameters.hpp"
+#include "ui/message_sink.hpp"
 #include "worksheet/point_file/point_file_format.hpp"
 #include "worksheet/point_file/point_file_writer.hpp"
 
@@ -36,7 +36,7 @@ class PointFileSession {
   // character of the header that the file's code page cannot hold is
   // written as "?" and told in a message; the file is open then. A file
   // still open is closed first. Returns IsOpen().
-  bool Open(std::string_view name, const ParameterSource& parameters, MessageSink& messages);
+  bool Open(std::string_view name, const SettingTexts& parameters, ui::MessageSink& messages);
 
   // Writes one record line. Does nothing, and shows nothing, while no file is
   // open. When the file's name no longer leads to the open file (it has been
@@ -46,11 +46,11 @@ class PointFileSession {
   // try unless the broken line could not be cut off again. A comment
   // character the code page cannot hold is written as "?" and told in a
   // message. Returns true when the line was written.
-  bool Save(const PointRecordTexts& texts, MessageSink& messages);
+  bool Save(const PointRecordTexts& texts, ui::MessageSink& messages);
 
   // Closes the file, with a message when the system reports an error in
   // closing. Nothing is open afterwards. Nothing happens when none is open.
-  void Close(MessageSink& messages);
+  void Close(ui::MessageSink& messages);
 
  private:
   PointFileWriter writer_;
@@ -62,7 +62,7 @@ std::string CannotOpenMessage(std::string_view file_name, std::string_view reaso
 // says whether it begins with the header the parameters in force give,
 // which offers "&Append". Its buttons: kAppendChoice (when offered),
 // kReplaceChoice, kCancelChoice.
-Question ExistingFileQuestion(std::string_view file_name, bool header_matches);
+ui::Question ExistingFileQuestion(std::string_view file_name, bool header_matches);
 inline constexpr const char* kAppendChoice = "&Append";
 inline constexpr const char* kReplaceChoice = "&Replace";
 inline constexpr const char* kCancelChoice = "Cancel";

@@ -11,15 +11,13 @@
 #include <cstring>
 #include <map>
 
-#include "tests/support/fake_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/worksheet/point_file/point_file_test_support.hpp"
 #include "worksheet/point_file/point_file_commands.hpp"
 
 namespace quorvane::worksheet {
 namespace {
-
-using testing::FakeParameters;
 using testing::FileBytes;
 using testing::kDefaultHeaderBytes;
 using testing::kWorkedExampleBytes;
@@ -67,9 +65,9 @@ class PointFileCommandsTest : public ::testing::Test {
   std::string Name(const char* name = "points.txt") const { return Utf8(Path(name)); }
 
   void ClickSavePoints() {
-    ToggleSavePoints(session_, window_, messages_, [this]() -> const ParameterSource& {
+    ToggleSavePoints(session_, window_, messages_, [this] {
       window_.events.push_back("parameters");
-      return parameters_;
+      return ProjectionSettings(parameters_);
     });
   }
   void ClickSavePoint() { SavePoint(session_, fields_, window_, messages_); }
@@ -79,7 +77,7 @@ class PointFileCommandsTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  FakeParameters parameters_;
+  SettingTexts parameters_;
   RecordingMessages messages_;
   Recorder window_;
   FakeFields fields_ = WorkedExampleFields();

@@ -86,7 +86,7 @@ TEST_P(PointFileExisting, AsksThenAppendsReplacesOrLeavesTheFile) {
   EXPECT_EQ(session_.Open(Name(), parameters_, messages_), c.opened);
   EXPECT_EQ(session_.IsOpen(), c.opened);
   ASSERT_EQ(messages_.questions.size(), 1u);
-  const Question& question = messages_.questions[0];
+  const ui::Question& question = messages_.questions[0];
   if (c.header_matches) {
     EXPECT_EQ(question.text, MatchingQuestion(Name()));
     EXPECT_EQ(question.choices, (Choices{"&Append", "&Replace", "Cancel"}));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "tests/worksheet/point_file/point_file_test_support.hpp"
 #include "worksheet/point_file/point_file_format.hpp"
 
@@ -15,11 +15,9 @@ namespace quorvane::worksheet {
 namespace {
 
 using namespace std::string_view_literals;
-
-using testing::FakeParameters;
 using testing::WorkedExampleTexts;
 
-std::vector<std::string> Lines(const FakeParameters& parameters) {
+std::vector<std::string> Lines(const SettingTexts& parameters) {
   const auto header = PointFileHeaderLines(parameters);
   return {header.begin(), header.end()};
 }
@@ -41,11 +39,11 @@ const std::vector<std::string> kDefaultHeader = {
 };
 
 TEST(PointFileHeader, DefaultsGiveTheDocumentedBlock) {
-  EXPECT_EQ(Lines(FakeParameters()), kDefaultHeader);
+  EXPECT_EQ(Lines(SettingTexts()), kDefaultHeader);
 }
 
 TEST(PointFileHeader, EveryValueStartsInColumn29) {
-  const auto lines = Lines(FakeParameters());
+  const auto lines = Lines(SettingTexts());
   for (std::size_t i = 3; i <= 11; ++i) {
     SCOPED_TRACE(lines[i]);
     EXPECT_EQ(lines[i].substr(24, 4), ":   ");
@@ -56,7 +54,7 @@ TEST(PointFileHeader, EveryValueStartsInColumn29) {
 // One changed setting changes exactly its own line.
 struct HeaderCase {
   const char* name;
-  void (*change)(FakeParameters&);
+  void (*change)(SettingTexts&);
   std::size_t line;
   const char* expected;
 };
@@ -64,7 +62,7 @@ struct HeaderCase {
 class PointFileHeaderChange : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(PointFileHeaderChange, ChangesOnlyItsLine) {
-  FakeParameters parameters;
+  SettingTexts parameters;
   GetParam().change(parameters);
   std::vector<std::string> expected = kDefaultHeader;
   expected[GetParam().line] = GetParam().expected;
@@ -74,44 +72,44 @@ TEST_P(PointFileHeaderChange, ChangesOnlyItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, PointFileHeaderChange,
     ::testing::Values(
-        HeaderCase{"Feet", [](FakeParameters& p) { p.feet = true; }, 6,
+        HeaderCase{"Feet", [](SettingTexts& p) { p.feet = true; }, 6,
                    "The Units are           :   Feet"},
         HeaderCase{"TypedSpheroidName",
-                   [](FakeParameters& p) { p.texts[Setting::SpheroidName] = "My Local Datum"; }, 3,
+                   [](SettingTexts& p) { p[Setting::SpheroidName] = "My Local Datum"; }, 3,
                    "The Spheroid is         :   My Local Datum"},
         HeaderCase{"SpheroidNameWithLatinLetters",
-                   [](FakeParameters& p) { p.texts[Setting::SpheroidName] = "Qu\u00E9bec"; }, 3,
+                   [](SettingTexts& p) { p[Setting::SpheroidName] = "Qu\u00E9bec"; }, 3,
                    "The Spheroid is         :   Qu\u00E9bec"},
         // Texts go in as they stand: never read as numbers nor reformatted.
         HeaderCase{"ScaleNotReformatted",
-                   [](FakeParameters& p) { p.texts[Setting::ScaleFactor] = " 0.99960 "; }, 7,
+                   [](SettingTexts& p) { p[Setting::ScaleFactor] = " 0.99960 "; }, 7,
                    "The scale factor is     :    0.99960 "},
         HeaderCase{"NonNumericKept",
-                   [](FakeParameters& p) { p.texts[Setting::CentralMeridian] = "abc"; }, 8,
+                   [](SettingTexts& p) { p[Setting::CentralMeridian] = "abc"; }, 8,
                    "The Central Meridian is :   abc"},
         HeaderCase{"BaseParallel",
-                   [](FakeParameters& p) { p.texts[Setting::BaseParallel] = "49"; }, 9,
+                   [](SettingTexts& p) { p[Setting::BaseParallel] = "49"; }, 9,
                    "The Base Parallel is    :   49"},
         HeaderCase{"FalseEasting",
-                   [](FakeParameters& p) { p.texts[Setting::FalseEasting] = "1640416.667"; }, 10,
+                   [](SettingTexts& p) { p[Setting::FalseEasting] = "1640416.667"; }, 10,
                    "The false Easting is    :   1640416.667"},
         // A line break must not make the header 14 lines.
         HeaderCase{"SpheroidNameLineBreak",
-                   [](FakeParameters& p) { p.texts[Setting::SpheroidName] = "Clarke\r\n1866"; },
+                   [](SettingTexts& p) { p[Setting::SpheroidName] = "Clarke\r\n1866"; },
                    3, "The Spheroid is         :   Clarke  1866"},
         HeaderCase{"ScaleWithNul",
-                   [](FakeParameters& p) { p.texts[Setting::ScaleFactor] = std::string("0.9\0" "996\x0B", 8); },
+                   [](SettingTexts& p) { p[Setting::ScaleFactor] = std::string("0.9\0" "996\x0B", 8); },
                    7, "The scale factor is     :   0.9 996 "},
         HeaderCase{"FalseNorthingEmpty",
-                   [](FakeParameters& p) { p.texts[Setting::FalseNorthing] = ""; }, 11,
+                   [](SettingTexts& p) { p[Setting::FalseNorthing] = ""; }, 11,
                    "The false Northing is   :   "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PointFileHeader, UserDefinedSpheroidEndsTheAxisLinesAfterTheBlanks) {
-  FakeParameters parameters;
-  parameters.texts[Setting::SpheroidName] = "User Defined...";
-  parameters.texts[Setting::SemiMajorAxis] = "";
-  parameters.texts[Setting::SemiMinorAxis] = "";
+  SettingTexts parameters;
+  parameters[Setting::SpheroidName] = "User Defined...";
+  parameters[Setting::SemiMajorAxis] = "";
+  parameters[Setting::SemiMinorAxis] = "";
   std::vector<std::string> expected = kDefaultHeader;
   expected[3] = "The Spheroid is         :   User Defined...";
   expected[4] = "The semi major axis is  :   ";

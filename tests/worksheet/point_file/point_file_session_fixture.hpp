@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_parameters.hpp"
+#include "core/projection_settings.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/worksheet/point_file/point_file_test_support.hpp"
 #include "worksheet/point_file/point_file_session.hpp"
@@ -26,7 +26,7 @@ class PointFileSessionTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  FakeParameters parameters_;
+  SettingTexts parameters_;
   RecordingMessages messages_;
   worksheet::PointFileSession session_;
 };

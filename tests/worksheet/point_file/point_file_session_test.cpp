@@ -30,7 +30,7 @@ TEST_F(PointFileSessionTest, OpeningWritesTheHeaderAtOnce) {
 
 TEST_F(PointFileSessionTest, HeaderWithFeetAndATypedLatinSpheroidName) {
   parameters_.feet = true;
-  parameters_.texts[Setting::SpheroidName] = "Datum de Qu\u00E9bec";
+  parameters_[Setting::SpheroidName] = "Datum de Qu\u00E9bec";
   ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
   QByteArray expected = kDefaultHeaderBytes;
   expected.replace("Clarke 1866", "Datum de Qu\xE9" "bec");
@@ -40,8 +40,8 @@ TEST_F(PointFileSessionTest, HeaderWithFeetAndATypedLatinSpheroidName) {
 }
 
 TEST_F(PointFileSessionTest, AHeaderCharacterOutsideTheCodePageIsWrittenAsQuestionMarkAndTold) {
-  parameters_.texts[Setting::SpheroidName] = "\u03A9 local";
-  parameters_.texts[Setting::FalseNorthing] = "0 \u03A9\u2603";
+  parameters_[Setting::SpheroidName] = "\u03A9 local";
+  parameters_[Setting::FalseNorthing] = "0 \u03A9\u2603";
   ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
   EXPECT_TRUE(session_.IsOpen());
   QByteArray expected = kDefaultHeaderBytes;
@@ -83,7 +83,7 @@ TEST_F(PointFileSessionTest, CommentBytesAndTheCharacterOutsideTheCodePage) {
 // A pasted line break once split a record in two and made the header 14
 // lines, and a pasted NUL went into the file as the byte 0x00.
 TEST_F(PointFileSessionTest, ControlCharactersNeverSplitALineOfTheFile) {
-  parameters_.texts[Setting::SpheroidName] = "Clarke\n1866";
+  parameters_[Setting::SpheroidName] = "Clarke\n1866";
   ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
   PointRecordTexts texts = WorkedExampleTexts();
   texts.comment = std::string("Fence corner\r\nGHOST\0LINE 12 34", 30);
@@ -113,7 +113,7 @@ TEST_F(PointFileSessionTest, ClosingKeepsEveryLineAndReopeningTheNameReplacesThe
   EXPECT_EQ(FileBytes(Path()), kDefaultHeaderBytes + kWorkedExampleBytes);
 
   // Replacing it is asked first; the header then is the new parameters'.
-  parameters_.texts[Setting::CentralMeridian] = "-123";
+  parameters_[Setting::CentralMeridian] = "-123";
   messages_.choice_answers.push_back("&Replace");
   ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
   QByteArray expected = kDefaultHeaderBytes;

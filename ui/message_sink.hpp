@@ -1,7 +1,9 @@
 #pragma once
 // The program's one way of talking to the user: modal boxes with the caption
-// "Quorvane Worksheet". The program shows real boxes; tests record the texts
-// and give the answers.
+// "Quorvane Worksheet". The program shows real boxes (message_boxes.hpp);
+// tests record the texts and give the answers. Plain C++, so that the rules
+// that ask and tell (the worksheet's commands, the point file) are tested
+// without a window.
 
 #include <cstddef>
 #include <optional>
@@ -9,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::ui {
 
 inline constexpr std::string_view kMessageCaption = "Quorvane Worksheet";
 
@@ -47,4 +49,4 @@ class MessageSink {
                                                       const std::vector<std::string>& filters) = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::ui
