@@ -27,6 +27,10 @@ void AddUnheld(std::string& unheld, std::string_view more) {
   }
 }
 
+// How a message about a point not saved to a file that has been closed ends.
+constexpr std::string_view kClosedToOpenAnew =
+    " The file has been closed; \"Save Points\" opens it anew.";
+
 // The header's bytes as the writer would write them from `lines`.
 QByteArray HeaderBytes(const std::array<std::string, kPointFileHeaderLineCount>& lines) {
   QByteArray bytes;
@@ -79,7 +83,15 @@ std::string FileGoneMessage(std::string_view file_name, FilePlace place) {
                     " since it was opened."
               : "the point file " + Quoted(file_name) +
                     " has been deleted or moved since it was opened.";
-  text += " The file has been closed; \"Save Points\" opens it anew.";
+  text += kClosedToOpenAnew;
+  return text;
+}
+
+std::string FileChangedMessage(std::string_view file_name, FileSize size) {
+  std::string text = "This point was not saved: the point file " + Quoted(file_name);
+  text += size == FileSize::kShortened ? " has been shortened" : " has had text added";
+  text += " by another program since Quorvane Worksheet last wrote to it.";
+  text += kClosedToOpenAnew;
   return text;
 }
 
@@ -158,6 +170,16 @@ bool PointFileSession::Save(const PointRecordTexts& texts, MessageSink& messages
   if (place != FilePlace::kInPlace) {
     writer_.Close();
     messages.Notify(FileGoneMessage(writer_.FileName(), place));
+    return false;
+  }
+  // A file another program has shortened may have lost points, or the
+  // header, and one it has added to holds text this program did not write:
+  // either way the file is no longer the one the points were going to. The
+  // user decides anew, with the question "Save Points" asks about a file.
+  const FileSize size = writer_.SizeAgainstLeft();
+  if (size != FileSize::kAsLeft) {
+    writer_.Close();
+    messages.Notify(FileChangedMessage(writer_.FileName(), size));
     return false;
   }
   if (!writer_.WriteLine(PointRecordLine(texts))) {
