@@ -328,6 +328,25 @@ class FrmMainPointFileTest : public QObject {
                                "their place."));
   }
 
+  // A pasted U+009D went into the file as the byte 0x9D, which Windows-1252
+  // leaves undefined, and DEL as itself, with no word; and the message showed
+  // a pasted line separator as itself, so nobody could see what was replaced.
+  void pastedControlAndInvisibleCharactersAreBlanksOrNamedByCode() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    c.TxtComments->clear();
+    c.TxtComments->insert(QString::fromUtf8("a\x7F" "b\u009Dc\u0085d \u03A9\u2028e \U0001F600"));
+    PressSavePoint();
+    QByteArray line = kFenceCorner;
+    line.replace("Fence corner", "a b c d ??e ?");
+    QCOMPARE(FileBytes(path), kDefaultHeader + line);
+    QCOMPARE(Shown(boxes).last(),
+             QString::fromUtf8("The point was saved, but the point file's code page "
+                               "(Windows-1252) cannot hold \"\u03A9\", U+2028, \"\U0001F600\"; "
+                               "the line has \"?\" in their place."));
+  }
+
   // A pasted line break split the record in two, and one in the spheroid
   // name made the header 14 lines.
   void pastedLineBreaksStayWithinTheirLine() {

@@ -4,6 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "point_file_character_names.hpp"
+#include "qt_text.hpp"
+
 namespace quorvane::worksheet {
 namespace {
 
@@ -102,13 +105,14 @@ std::string CannotCloseMessage(std::string_view file_name, std::string_view reas
 
 std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters) {
   return "The point file " + Quoted(file_name) +
-         " is open, but its code page (Windows-1252) cannot hold " + Quoted(characters) +
+         " is open, but its code page (Windows-1252) cannot hold " +
+         CharacterNames(ui::ToQString(characters)) +
          " from the projection parameters; the header has \"?\" in their place.";
 }
 
 std::string UnheldInPointMessage(std::string_view characters) {
   return "The point was saved, but the point file's code page (Windows-1252) cannot hold " +
-         Quoted(characters) + "; the line has \"?\" in their place.";
+         CharacterNames(ui::ToQString(characters)) + "; the line has \"?\" in their place.";
 }
 
 bool PointFileSession::Open(std::string_view name, const ParameterSource& parameters,

@@ -74,6 +74,7 @@ std::string FileGoneMessage(std::string_view file_name, FilePlace place);
 // `size` is kShortened or kGrown.
 std::string FileChangedMessage(std::string_view file_name, FileSize size);
 std::string CannotCloseMessage(std::string_view file_name, std::string_view reason);
+// `characters` (UTF-8) are named as CharacterNames gives them: "Ω", U+2028.
 std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters);
 std::string UnheldInPointMessage(std::string_view characters);
 
