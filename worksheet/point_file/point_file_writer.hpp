@@ -75,7 +75,7 @@ class PointFileWriter {
   // Empties the open file, for a new header. False, with FailureReason(),
   // when it cannot be; the file is closed then.
   bool Replace();
-  // Moves to the end of the open file, so that lines go after its last one.
+  // Keeps the open file's contents, so that lines go after its last one.
   // When its last line lacks CR LF, one CR LF is written first, so that the
   // next line starts a line of its own. False, with FailureReason(), when
   // that fails; the file is closed then, as it was.
