@@ -21,8 +21,10 @@
 //   exactly as given (the unit's line "Metres" or "Feet"), and the fixed
 //   lines are as they always are;
 // - "as typed" and "as given" mean with each control character but the tab
-//   (bytes 0x00 to 0x1F) as one blank, and no line holds such a character,
-//   so that each record is one line of the file and the header 13.
+//   as one blank: the bytes 0x00 to 0x1F and 0x7F (DEL), and the byte pairs
+//   C2 80 to C2 9F (U+0080 to U+009F in UTF-8). No line holds such a
+//   character, so that each record is one line of the file and the header
+//   13, and none reaches the code page, which has no place for them.
 
 #include <algorithm>
 #include <array>
@@ -52,17 +54,32 @@ constexpr Setting kSettingLines[] = {
     Setting::FalseEasting,    Setting::FalseNorthing,
 };
 
+// Whether a control character other than the tab starts at `text[i]`, and
+// how many bytes it takes (0: none).
+std::size_t ControlLength(std::string_view text, std::size_t i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return 1;
+  if (byte == 0xC2 && i + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (next >= 0x80 && next <= 0x9F) return 2;
+  }
+  return 0;
+}
+
 // `text` as the file holds it: each control character but the tab a blank.
-std::string AsOneLine(std::string text) {
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
-  return text;
+std::string AsOneLine(std::string_view text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t control = ControlLength(text, i);
+    line += control ? ' ' : text[i];
+    i += control ? control : 1;
+  }
+  return line;
 }
 
 void CheckOneLine(std::string_view line) {
-  for (char c : line)
-    FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 || c == '\t',
-               "a control character in " + Visible(line));
+  for (std::size_t i = 0; i < line.size(); ++i)
+    FUZZ_CHECK(ControlLength(line, i) == 0, "a control character in " + Visible(line));
 }
 
 // A coordinate piece of the line: its digit pattern, and what follows it.
@@ -144,9 +161,10 @@ void CheckRecordLine(const std::array<std::string, 11>& texts) {
       FUZZ_CHECK(!written.empty(), std::string(piece.name) + " missing in " + Visible(line));
       CheckNumberPiece(piece, typed, *value, written);
     } else {
-      FUZZ_CHECK(rest.substr(0, typed.size()) == AsOneLine(typed),
+      const std::string kept = AsOneLine(typed);
+      FUZZ_CHECK(rest.substr(0, kept.size()) == kept,
                  std::string(piece.name) + " " + Visible(typed) + " not kept in " + Visible(line));
-      written = rest.substr(0, typed.size());
+      written = rest.substr(0, kept.size());
     }
     rest.remove_prefix(written.size());
     FUZZ_CHECK(rest.substr(0, piece.separator.size()) == piece.separator,

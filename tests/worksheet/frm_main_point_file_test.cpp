@@ -328,6 +328,25 @@ class FrmMainPointFileTest : public QObject {
                                "their place."));
   }
 
+  // A pasted U+009D went into the file as the byte 0x9D, which Windows-1252
+  // leaves undefined, and DEL as itself, with no word; and the message showed
+  // a pasted line separator as itself, so nobody could see what was replaced.
+  void pastedControlAndInvisibleCharactersAreBlanksOrNamedByCode() {
+    const QString path = dir.filePath("points.txt");
+    OpenFile(path);
+    TypeFenceCorner();
+    c.TxtComments->clear();
+    c.TxtComments->insert(QString::fromUtf8("a\x7F" "b\u009Dc\u0085d \u03A9\u2028e \U0001F600"));
+    PressSavePoint();
+    QByteArray line = kFenceCorner;
+    line.replace("Fence corner", "a b c d ??e ?");
+    QCOMPARE(FileBytes(path), kDefaultHeader + line);
+    QCOMPARE(Shown(boxes).last(),
+             QString::fromUtf8("The point was saved, but the point file's code page "
+                               "(Windows-1252) cannot hold \"\u03A9\", U+2028, \"\U0001F600\"; "
+                               "the line has \"?\" in their place."));
+  }
+
   // A pasted line break split the record in two, and one in the spheroid
   // name made the header 14 lines.
   void pastedLineBreaksStayWithinTheirLine() {
@@ -362,6 +381,53 @@ class FrmMainPointFileTest : public QObject {
     OpenFile(path);
     PressSavePoint();
     QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
+  }
+
+  // Another program's change to the open file, as from a shell: after
+  // `truncate -s 0` the next point went in after 457 NUL bytes with no
+  // header, and after a line added with ">>" it overwrote that line's start.
+  void aFileChangedByAnotherProgramIsClosedAtTheNextSave_data() {
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("shortened") << true;
+    QTest::newRow("text added") << false;
+  }
+
+  void aFileChangedByAnotherProgramIsClosedAtTheNextSave() {
+    QFETCH(bool, shortened);
+    const QString path = dir.filePath("points.txt");
+    const QByteArray name = QFile::encodeName(path);
+    OpenFile(path);
+    TypeFenceCorner();
+    PressSavePoint();
+    const QByteArray by_hand = "by hand\r\n";
+    if (shortened) {
+      QVERIFY(::truncate(name.constData(), 0) == 0);
+    } else {
+      const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      QVERIFY(fd >= 0);
+      QVERIFY(::write(fd, by_hand.constData(), by_hand.size()) == by_hand.size());
+      ::close(fd);
+    }
+    const QByteArray changed = shortened ? QByteArray() : kDefaultHeader + kFenceCorner + by_hand;
+    PressSavePoint();
+    VerifyClosedState();
+    QCOMPARE(FileBytes(path), changed);
+    const QString message =
+        "This point was not saved: the point file \"" + path + "\" " +
+        (shortened ? "has been shortened" : "has had text added") +
+        " by another program since Quorvane Worksheet last wrote to it. The file has been "
+        "closed; \"Save Points\" opens it anew.";
+    QCOMPARE(Shown(boxes), (QStringList{"Enter the filename", message}));
+
+    // Opened anew, the name is asked about as any name that holds a file:
+    // the emptied one is simply used, the other may be added to.
+    if (!shortened) boxes.choice_answers.push_back("&Append");
+    OpenFile(path);
+    QVERIFY(c.MnuSave->isChecked());
+    QCOMPARE(boxes.questions.size(), std::size_t{shortened ? 0u : 1u});
+    PressSavePoint();
+    QCOMPARE(FileBytes(path), shortened ? kDefaultHeader + kFenceCorner
+                                        : changed + kFenceCorner);
   }
 
   // With the real boxes: the message that follows the prompt came up in the

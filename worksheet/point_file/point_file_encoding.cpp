@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <string_view>
 
 namespace quorvane::worksheet {
 namespace {
@@ -10,13 +11,20 @@ constexpr char kUnheldByte = '?';
 // What the converter writes for a character it cannot map.
 constexpr char kConverterSubstitute = 0x1A;
 
+// The five bytes that Windows-1252 leaves undefined. The converter maps the
+// C1 control characters U+0081, U+008D, U+008F, U+0090 and U+009D to them,
+// but a file holding them is no longer Windows-1252 text.
+constexpr std::string_view kUndefinedBytes = "\x81\x8D\x8F\x90\x9D";
+
+bool IsUndefinedByte(char byte) { return kUndefinedBytes.find(byte) != std::string_view::npos; }
+
 // Whether `encoded`, the converter's output for the one character `original`,
 // is that character's own byte. The converter marks a failure with the byte
 // 0x1A (and an error flag that stays set for the rest of the converter's
 // life, so it cannot tell which character failed); U+001A itself is the one
 // character whose own byte that is.
 bool IsOwnByte(const QByteArray& encoded, QStringView original) {
-  if (encoded.size() != 1) return false;
+  if (encoded.size() != 1 || IsUndefinedByte(encoded[0])) return false;
   return encoded[0] != kConverterSubstitute || original == u"\u001A";
 }
 

@@ -9,14 +9,31 @@ namespace {
 
 constexpr std::string_view kDegreeSign = "\u00B0";
 
-// `text` with each control character but the tab (CR, LF, NUL and the rest
-// below U+0020) as one blank, as the fields show them: a pasted line break
-// must not split a record, nor a header line, into two lines of the file.
-// In UTF-8 these bytes are never part of another character.
+// `text` with each control character but the tab as one blank: the C0
+// characters (CR, LF, NUL and the rest below U+0020), DEL (U+007F) and the
+// C1 characters (U+0080 to U+009F, NEL among them, which some programs take
+// for a line break). A pasted line break must not split a record, nor a
+// header line, into two lines of the file, and no control character has a
+// place in Windows-1252 text, whose bytes 0x80 to 0x9F are letters and
+// signs or left undefined. In UTF-8 a C0 character or DEL is one byte that
+// is never part of another character, and a C1 character is the two bytes
+// C2 80 to C2 9F (0xC2 only ever starts a character).
 std::string OneLine(std::string_view text) {
-  std::string line(text);
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c0_or_del = (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                    static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+                    static_cast<unsigned char>(text[i + 1]) >= 0x80;
+    if (c1) {
+      line += ' ';
+      ++i;  // the second byte of the pair
+    } else {
+      line += c0_or_del ? ' ' : text[i];
+    }
+  }
   return line;
 }
 

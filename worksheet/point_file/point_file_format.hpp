@@ -4,8 +4,8 @@
 // field texts. Lines are UTF-8 without a line end; the writer turns them into
 // the file's bytes. The degree sign is U+00B0. Every line is one line of
 // the file: a control character other than the tab in a text (CR, LF, NUL,
-// the rest of U+0000 to U+001F) is written as one blank, as the window's
-// fields show it.
+// the rest of U+0000 to U+001F, DEL U+007F, and U+0080 to U+009F) is
+// written as one blank.
 
 #include <array>
 #include <string>

@@ -4,6 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "point_file_character_names.hpp"
+#include "qt_text.hpp"
+
 namespace quorvane::worksheet {
 namespace {
 
@@ -26,6 +29,10 @@ void AddUnheld(std::string& unheld, std::string_view more) {
     start = end;
   }
 }
+
+// How a message about a point not saved to a file that has been closed ends.
+constexpr std::string_view kClosedToOpenAnew =
+    " The file has been closed; \"Save Points\" opens it anew.";
 
 // The header's bytes as the writer would write them from `lines`.
 QByteArray HeaderBytes(const std::array<std::string, kPointFileHeaderLineCount>& lines) {
@@ -79,7 +86,15 @@ std::string FileGoneMessage(std::string_view file_name, FilePlace place) {
                     " since it was opened."
               : "the point file " + Quoted(file_name) +
                     " has been deleted or moved since it was opened.";
-  text += " The file has been closed; \"Save Points\" opens it anew.";
+  text += kClosedToOpenAnew;
+  return text;
+}
+
+std::string FileChangedMessage(std::string_view file_name, FileSize size) {
+  std::string text = "This point was not saved: the point file " + Quoted(file_name);
+  text += size == FileSize::kShortened ? " has been shortened" : " has had text added";
+  text += " by another program since Quorvane Worksheet last wrote to it.";
+  text += kClosedToOpenAnew;
   return text;
 }
 
@@ -90,13 +105,14 @@ std::string CannotCloseMessage(std::string_view file_name, std::string_view reas
 
 std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters) {
   return "The point file " + Quoted(file_name) +
-         " is open, but its code page (Windows-1252) cannot hold " + Quoted(characters) +
+         " is open, but its code page (Windows-1252) cannot hold " +
+         CharacterNames(ui::ToQString(characters)) +
          " from the projection parameters; the header has \"?\" in their place.";
 }
 
 std::string UnheldInPointMessage(std::string_view characters) {
   return "The point was saved, but the point file's code page (Windows-1252) cannot hold " +
-         Quoted(characters) + "; the line has \"?\" in their place.";
+         CharacterNames(ui::ToQString(characters)) + "; the line has \"?\" in their place.";
 }
 
 bool PointFileSession::Open(std::string_view name, const SettingTexts& parameters,
@@ -158,6 +174,16 @@ bool PointFileSession::Save(const PointRecordTexts& texts, ui::MessageSink& mess
   if (place != FilePlace::kInPlace) {
     writer_.Close();
     messages.Notify(FileGoneMessage(writer_.FileName(), place));
+    return false;
+  }
+  // A file another program has shortened may have lost points, or the
+  // header, and one it has added to holds text this program did not write:
+  // either way the file is no longer the one the points were going to. The
+  // user decides anew, with the question "Save Points" asks about a file.
+  const FileSize size = writer_.SizeAgainstLeft();
+  if (size != FileSize::kAsLeft) {
+    writer_.Close();
+    messages.Notify(FileChangedMessage(writer_.FileName(), size));
     return false;
   }
   if (!writer_.WriteLine(PointRecordLine(texts))) {

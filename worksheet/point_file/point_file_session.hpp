@@ -40,8 +40,10 @@ class PointFileSession {
 
   // Writes one record line. Does nothing, and shows nothing, while no file is
   // open. When the file's name no longer leads to the open file (it has been
-  // deleted, moved or replaced), writes nothing, closes the file and shows
-  // one message. When the line cannot be written, shows one message; the
+  // deleted, moved or replaced), or another program has shortened the file
+  // or added to it since this session last wrote to it, writes nothing,
+  // closes the file and shows one message, so that "Save Points" asks about
+  // the file as it is now. When the line cannot be written, shows one message; the
   // lines before it stay in the file and the file stays open for the next
   // try unless the broken line could not be cut off again. A comment
   // character the code page cannot hold is written as "?" and told in a
@@ -69,7 +71,10 @@ inline constexpr const char* kCancelChoice = "Cancel";
 std::string CannotWriteHeaderMessage(std::string_view file_name, std::string_view reason);
 std::string CannotSaveMessage(std::string_view file_name, std::string_view reason, bool still_open);
 std::string FileGoneMessage(std::string_view file_name, FilePlace place);
+// `size` is kShortened or kGrown.
+std::string FileChangedMessage(std::string_view file_name, FileSize size);
 std::string CannotCloseMessage(std::string_view file_name, std::string_view reason);
+// `characters` (UTF-8) are named as CharacterNames gives them: "Ω", U+2028.
 std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters);
 std::string UnheldInPointMessage(std::string_view characters);
 

@@ -95,8 +95,12 @@ bool PointFileWriter::OpenKeeping(std::string_view name) {
   // untouched; without blocking, so that a named pipe with no reader fails
   // (ENXIO) instead of freezing the program until one comes. For reading
   // too, so that what the file holds can decide how it is used; a file that
-  // may be written but not read is opened for writing alone.
-  constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  // may be written but not read is opened for writing alone. Every write
+  // goes to the file's end as it is then (O_APPEND), not to an offset kept
+  // here: after another program has shortened the file a line at the old
+  // offset would follow a run of NUL bytes, and after it has added to the
+  // file the line would overwrite what it added.
+  constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_APPEND;
   int fd = ::open(path_.c_str(), O_RDWR | kFlags, 0666);
   readable_ = fd >= 0;
   read_error_ = 0;
@@ -130,6 +134,7 @@ bool PointFileWriter::OpenKeeping(std::string_view name) {
 
   // The file is the program's own now; its contents stay until Replace.
   existing_size_ = status.st_size;
+  left_size_ = existing_size_;
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // Unbuffered: every write goes straight to the operating system and
   // reports its own failure. A buffered QFile would accept lines on a full
@@ -171,13 +176,16 @@ std::optional<QByteArray> PointFileWriter::ReadStart(qint64 bytes) {
 
 bool PointFileWriter::Replace() {
   // Only now, with the file the program's own, are its old contents let go.
-  if (!file_.resize(0) || !file_.seek(0)) return FailAndClose();
+  if (!file_.resize(0)) return FailAndClose();
+  left_size_ = 0;
   return true;
 }
 
 bool PointFileWriter::Append() {
+  // Lines go to the end by themselves (O_APPEND); only the last line's end
+  // needs a look.
   const qint64 end = file_.size();
-  if (!file_.seek(end)) return FailAndClose();
+  left_size_ = end;
   if (end == 0) return true;
   // The last two bytes, read through the descriptor: a file that cannot be
   // read has no way of telling, and gets the line end.
@@ -195,6 +203,7 @@ bool PointFileWriter::Append() {
     file_.close();
     return false;
   }
+  left_size_ = end + 2;
   return true;
 }
 
@@ -214,13 +223,20 @@ bool PointFileWriter::WriteLine(std::string_view line) {
   unheld_ = Utf8(encoded.unheld);
   encoded.bytes += "\r\n";
 
-  const qint64 line_start = file_.pos();
-  if (WriteAll(encoded.bytes) && file_.flush()) return true;
+  // Where this line starts: the file's end now, which is the size left
+  // unless another program has just changed the file.
+  const qint64 line_start = file_.size();
+  if (WriteAll(encoded.bytes) && file_.flush()) {
+    // Counted from the size left, not from the end found, so that a change
+    // made by another program just before this line still shows at the next.
+    left_size_ += encoded.bytes.size();
+    return true;
+  }
   Fail();
   // Cut off whatever part of the line got through, so that a later line does
   // not continue a broken one.
   const bool partly_written = file_.size() > line_start;
-  if (partly_written && !(file_.resize(line_start) && file_.seek(line_start))) file_.close();
+  if (partly_written && !file_.resize(line_start)) file_.close();
   return false;
 }
 
@@ -249,6 +265,15 @@ FilePlace PointFileWriter::Place() const {
   // A file deleted while open still takes writes, into no name at all.
   if (open_file.st_nlink == 0) return FilePlace::kGone;
   return FilePlace::kInPlace;
+}
+
+FileSize PointFileWriter::SizeAgainstLeft() const {
+  struct stat open_file {};
+  // What cannot be looked at is left to the write, which gives its reason.
+  if (!IsOpen() || ::fstat(file_.handle(), &open_file) != 0) return FileSize::kAsLeft;
+  if (open_file.st_size < left_size_) return FileSize::kShortened;
+  if (open_file.st_size > left_size_) return FileSize::kGrown;
+  return FileSize::kAsLeft;
 }
 
 bool PointFileWriter::Close() {

@@ -8,7 +8,10 @@
 //
 // The file is the program's own while it is open: it is locked against
 // another copy of the program, only a regular file is taken, and before each
-// line the writer can tell whether the file is still the one at its path.
+// line the writer can tell whether the file is still the one at its path and
+// whether another program (which the lock does not stop) has shortened it or
+// added to it. Every line goes to the file's end as it is at that moment, so
+// that such a change can never make a line overwrite text or follow a gap.
 
 #include <QByteArray>
 #include <QFile>
@@ -24,6 +27,13 @@ enum class FilePlace {
   kInPlace,   // the path still leads to the open file
   kGone,      // deleted (or moved away): nothing, or nothing of it, is at the path
   kReplaced,  // another file has been put at the path
+};
+
+// The open file's size against the size this writer left it at.
+enum class FileSize {
+  kAsLeft,
+  kShortened,  // by another program: `truncate`, `: > file`, an editor
+  kGrown,      // by another program: `>>` from a shell, an editor
 };
 
 class PointFileWriter {
@@ -65,7 +75,7 @@ class PointFileWriter {
   // Empties the open file, for a new header. False, with FailureReason(),
   // when it cannot be; the file is closed then.
   bool Replace();
-  // Moves to the end of the open file, so that lines go after its last one.
+  // Keeps the open file's contents, so that lines go after its last one.
   // When its last line lacks CR LF, one CR LF is written first, so that the
   // next line starts a line of its own. False, with FailureReason(), when
   // that fails; the file is closed then, as it was.
@@ -88,6 +98,12 @@ class PointFileWriter {
   // path leads nowhere or the file has no name left (deleted while open),
   // kReplaced when it leads to another file. kInPlace while nothing is open.
   FilePlace Place() const;
+
+  // Whether the open file has the size this writer left it at: the size
+  // found by OpenKeeping, 0 after Replace, the file's end after Append (with
+  // the CR LF it may add), and the bytes of every line written, less what a
+  // failed line had cut off again. kAsLeft while nothing is open.
+  FileSize SizeAgainstLeft() const;
 
   // Closes the file and lets go of its lock. False when closing reported an
   // error: FailureReason() says why. Nothing is open afterwards either way.
@@ -116,6 +132,7 @@ class PointFileWriter {
   std::string failure_reason_;
   std::string unheld_;
   qint64 existing_size_ = 0;
+  qint64 left_size_ = 0;  // the size this writer's own writes and cuts left
   // Whether the descriptor was opened for reading too; a file that may be
   // written but not read is opened for writing alone.
   bool readable_ = false;

@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u03A9\U0001F600"},
         // The one character whose own byte is the converter's mark.
         EncodingCase{"Substitute", "\x1A", "\x1A", ""},
+        // The five bytes Windows-1252 leaves undefined, to which the
+        // converter maps five C1 control characters, are never written.
+        EncodingCase{"UndefinedBytes", "\u0081\u008D\u008F\u0090\u009D", "?????",
+                     "\u0081\u008D\u008F\u0090\u009D"},
+        EncodingCase{"OtherC1", "\u0085", "?", "\u0085"},
         EncodingCase{"Empty", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

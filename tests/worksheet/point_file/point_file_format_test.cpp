@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"ScaleWithNul",
                    [](SettingTexts& p) { p[Setting::ScaleFactor] = std::string("0.9\0" "996\x0B", 8); },
                    7, "The scale factor is     :   0.9 996 "},
+        // NEL (U+0085) is a line break to some programs.
+        HeaderCase{"SpheroidNameNextLine",
+                   [](FakeParameters& p) { p.texts[Setting::SpheroidName] = "Clarke\u00851866"; },
+                   3, "The Spheroid is         :   Clarke 1866"},
         HeaderCase{"FalseNorthingEmpty",
                    [](SettingTexts& p) { p[Setting::FalseNorthing] = ""; }, 11,
                    "The false Northing is   :   "}),
@@ -203,6 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"CommentNulEscTab", &PointRecordTexts::comment, "a\0b\x1B" "c\x1F" "d\te"sv,
                   "49" DEG "05'07.50\" -117" DEG "00'00.00\" 49.085417" DEG "-117.000000" DEG
                   "500000.00 5436732.21 a b c d\te"},
+        // DEL and the C1 characters (U+0080 to U+009F) are control
+        // characters too: U+009D went into the file as the byte 0x9D, which
+        // Windows-1252 leaves undefined, and DEL as itself.
+        FieldCase{"CommentDelAndC1", &PointRecordTexts::comment,
+                  "a\x7F" "b\u0080c\u0085d\u009De\u009F" "f",
+                  "49" DEG "05'07.50\" -117" DEG "00'00.00\" 49.085417" DEG "-117.000000" DEG
+                  "500000.00 5436732.21 a b c d e f"},
+        FieldCase{"LonSecWithC1", &PointRecordTexts::lon_sec, "\u009D5",
+                  "49" DEG "05'07.50\" -117" DEG "00' 5\" 49.085417" DEG "-117.000000" DEG
+                  "500000.00 5436732.21 Fence corner"},
         FieldCase{"XWithLineFeed", &PointRecordTexts::x, "500000.00\n",
                   "49" DEG "05'07.50\" -117" DEG "00'00.00\" 49.085417" DEG "-117.000000" DEG
                   "500000.00  5436732.21 Fence corner"},

@@ -1,7 +1,8 @@
 // The point file against what other programs and the system do to it, with
 // real files, locks, processes and signals: a second open of the same file,
 // names that are no regular file, a file-size limit, the file deleted or
-// replaced while open, and a working folder that has been deleted.
+// replaced while open, shortened or added to by another program, and a
+// working folder that has been deleted.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -329,6 +330,72 @@ INSTANTIATE_TEST_SUITE_P(
                  "This point was not saved: another file has been put in the place of the point "
                  "file \"%1\" since it was opened. The file has been closed; \"Save Points\" "
                  "opens it anew."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ChangedCase {
+  const char* name;
+  // Does to the open file at `path` what another program does (a shell's
+  // `truncate`, `: > file`, `>>`), ignoring the lock as they do.
+  void (*change)(const char* path);
+  const char* message;  // %1 the file's name
+};
+
+// Writes `text` to the end of the file at `path`, as a shell's ">>" does.
+void AddToEnd(const char* path, std::string_view text) {
+  const int fd = ::open(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  ::close(fd);
+}
+
+constexpr const char* kShortenedMessage =
+    "This point was not saved: the point file \"%1\" has been shortened by another program "
+    "since Quorvane Worksheet last wrote to it. The file has been closed; \"Save Points\" "
+    "opens it anew.";
+constexpr const char* kGrownMessage =
+    "This point was not saved: the point file \"%1\" has had text added by another program "
+    "since Quorvane Worksheet last wrote to it. The file has been closed; \"Save Points\" "
+    "opens it anew.";
+
+class PointFileChanged : public PointFileHazards,
+                         public ::testing::WithParamInterface<ChangedCase> {};
+
+// The writer wrote at the offset it remembered: after `truncate -s 0` the
+// next point landed after the old length in NUL bytes, with no header, and
+// after a line added from a shell it overwrote the start of that line.
+TEST_P(PointFileChanged, NothingIsWrittenAndTheFileIsClosed) {
+  ASSERT_TRUE(session_.Open(Name(), parameters_, messages_));
+  ASSERT_TRUE(session_.Save(WorkedExampleTexts(), messages_));
+  GetParam().change(Name().c_str());
+  const QByteArray changed = FileBytes(Path());
+
+  EXPECT_FALSE(session_.Save(WorkedExampleTexts(), messages_));
+  EXPECT_FALSE(session_.IsOpen());
+  EXPECT_EQ(messages_.shown, Shown{QString(GetParam().message).arg(Path()).toStdString()});
+  EXPECT_EQ(FileBytes(Path()), changed);
+  // Closed, it takes no more points until it is opened again.
+  EXPECT_FALSE(session_.Save(WorkedExampleTexts(), messages_));
+  EXPECT_EQ(FileBytes(Path()), changed);
+  EXPECT_EQ(messages_.shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PointFileChanged,
+    ::testing::Values(
+        ChangedCase{"Truncated", [](const char* path) { EXPECT_EQ(::truncate(path, 0), 0); },
+                    kShortenedMessage},
+        ChangedCase{"EmptiedByRedirection",
+                    [](const char* path) { ::close(::open(path, O_WRONLY | O_TRUNC)); },
+                    kShortenedMessage},
+        ChangedCase{"CutWithinALine",
+                    [](const char* path) {
+                      EXPECT_EQ(::truncate(path, kDefaultHeaderBytes.size() + 10), 0);
+                    },
+                    kShortenedMessage},
+        ChangedCase{"LineAdded", [](const char* path) { AddToEnd(path, "by hand\r\n"); },
+                    kGrownMessage},
+        ChangedCase{"ByteAddedWithoutLineEnd", [](const char* path) { AddToEnd(path, "x"); },
+                    kGrownMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With the working folder deleted, a name without a folder was told as the

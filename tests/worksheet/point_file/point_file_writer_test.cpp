@@ -1,8 +1,12 @@
 // The point file's bytes on disk, written into a temporary folder and read
 // back byte for byte, and the writer's failures on real faults: a missing
-// folder, a folder, a file-size limit reached before a line or in mid-line.
+// folder, a folder, a file-size limit reached before a line or in mid-line,
+// and another program shortening the file or adding to it.
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -138,6 +142,60 @@ TEST_F(PointFileWriterTest, ALineCutShortIsTakenOutAgainAndTheFileStaysUsable) {
   ASSERT_TRUE(writer.WriteLine("third"));
   EXPECT_TRUE(writer.Close());
   EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("first line\r\nthird\r\n"));
+}
+
+// The size the writer left is what it wrote, from the size it found: a
+// line, the CR LF that Append adds after a last line without one, and a
+// line cut off again are no change; another program's cut or addition is.
+TEST_F(PointFileWriterTest, TheSizeLeftFollowsItsOwnWritesAndCutsOnly) {
+  const QByteArray path = QFile::encodeName(Path("points.txt"));
+  {
+    QFile earlier(Path("points.txt"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("no line end");
+  }
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.OpenKeeping(path.toStdString()));
+  EXPECT_EQ(writer.SizeAgainstLeft(), FileSize::kAsLeft);
+  ASSERT_TRUE(writer.Append());
+  EXPECT_EQ(writer.SizeAgainstLeft(), FileSize::kAsLeft);
+  ASSERT_TRUE(writer.WriteLine("first"));
+  EXPECT_EQ(writer.SizeAgainstLeft(), FileSize::kAsLeft);
+  {
+    FileSizeLimit limit(13 + 7 + 5);  // room for five bytes of the next line
+    EXPECT_FALSE(writer.WriteLine("a line that does not fit"));
+  }
+  EXPECT_EQ(writer.SizeAgainstLeft(), FileSize::kAsLeft);
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("no line end\r\nfirst\r\n"));
+
+  ASSERT_EQ(::truncate(path.constData(), 13), 0);
+  EXPECT_EQ(writer.SizeAgainstLeft(), FileSize::kShortened);
+  ASSERT_EQ(::truncate(path.constData(), 13 + 7 + 1), 0);
+  EXPECT_EQ(writer.SizeAgainstLeft(), FileSize::kGrown);
+  ASSERT_TRUE(writer.Replace());
+  EXPECT_EQ(writer.SizeAgainstLeft(), FileSize::kAsLeft);
+}
+
+// A change another program makes between the check before a point and its
+// write must not cost a byte: the line goes to the file's end as it is then.
+// The writer wrote at the offset it remembered, into a run of NUL bytes after
+// a truncation and over the text another program had added.
+TEST_F(PointFileWriterTest, ALineGoesToTheEndOfTheFileWhateverAnotherProgramDidToIt) {
+  const QByteArray path = QFile::encodeName(Path("points.txt"));
+  PointFileWriter writer;
+  ASSERT_TRUE(writer.Open(path.toStdString()));
+  ASSERT_TRUE(writer.WriteLine("first line"));
+  ASSERT_EQ(::truncate(path.constData(), 0), 0);
+  ASSERT_TRUE(writer.WriteLine("second"));
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("second\r\n"));
+
+  const int other = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::write(other, "by hand\r\n", 9), 9);
+  ::close(other);
+  ASSERT_TRUE(writer.WriteLine("third"));
+  EXPECT_TRUE(writer.Close());
+  EXPECT_EQ(FileBytes(Path("points.txt")), QByteArray("second\r\nby hand\r\nthird\r\n"));
 }
 
 TEST_F(PointFileWriterTest, OpeningAgainClosesTheFirstFile) {
