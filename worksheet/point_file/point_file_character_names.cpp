@@ -1,4 +1,4 @@
-#include "point_file_character_names.hpp"
+#include "worksheet/point_file/point_file_character_names.hpp"
 
 #include <QChar>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "point_file_character_names.hpp"
-#include "qt_text.hpp"
+#include "ui/qt_text.hpp"
+#include "worksheet/point_file/point_file_character_names.hpp"
 
 namespace quorvane::worksheet {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "point_file_character_names.hpp"
+#include "worksheet/point_file/point_file_character_names.hpp"
 
 namespace quorvane::worksheet {
 namespace {

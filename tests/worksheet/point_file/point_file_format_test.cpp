@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    7, "The scale factor is     :   0.9 996 "},
         // NEL (U+0085) is a line break to some programs.
         HeaderCase{"SpheroidNameNextLine",
-                   [](FakeParameters& p) { p.texts[Setting::SpheroidName] = "Clarke\u00851866"; },
+                   [](SettingTexts& p) { p[Setting::SpheroidName] = "Clarke\u00851866"; },
                    3, "The Spheroid is         :   Clarke 1866"},
         HeaderCase{"FalseNorthingEmpty",
                    [](SettingTexts& p) { p[Setting::FalseNorthing] = ""; }, 11,
