@@ -188,6 +188,26 @@ class TestPointDetailsWindow : public QObject {
     QCOMPARE(details->TxtFromCM->text(), QString("-3.750000\u00B0"));
   }
 
+  // The details showed parameters edited by hand only after the next
+  // worksheet command; they follow each edit now, and the defaults again
+  // when the parameters window is closed with its edits.
+  void anEditOfTheParametersShowsAtOnce() {
+    FrmDetails* details = OpenDetails();
+    QVERIFY(details);
+    ConvertDecimal("34", "-117");
+    QCOMPARE(details->TxtFromCM->text(), QString("0.000000\u00B0"));
+    auto& parameters = quorvane::parameters::ShowParameterWindow();
+    QVERIFY(quorvane::testing::Activate(&parameters));
+    TypeInto(parameters.TxtCM, "-120");
+    QCOMPARE(details->TxtFromCM->text(), QString("3.000000\u00B0"));
+    QCOMPARE(details->TxtZone->text(), QString("None: the parameters form no UTM zone"));
+    QTest::mouseClick(parameters.Feet, Qt::LeftButton);
+    QVERIFY(details->TxtExactX->text().endsWith(" ft"));
+    parameters.close();
+    QCOMPARE(details->TxtZone->text(), QString("11 North"));
+    QCOMPARE(details->TxtFromCM->text(), QString("0.000000\u00B0"));
+  }
+
   void copyPutsOneTabSeparatedLineOnTheClipboard() {
     SetUtmOnWgs84(33, true);
     FrmDetails* details = OpenDetails();
