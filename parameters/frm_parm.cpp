@@ -15,7 +15,7 @@
 #include "core/grid_to_geographic.hpp"
 #include "parameters/parameters_icon.hpp"
 #include "parameters/spheroid_list.hpp"
-#include "ui/access_keys.hpp"
+#include "ui/keyboard_rules.hpp"
 #include "ui/caption_frame.hpp"
 #include "ui/font_fit.hpp"
 #include "ui/heading_font.hpp"
@@ -26,6 +26,7 @@
 #include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
 #include "ui/window_frame.hpp"
+#include "ui/window_kit.hpp"
 
 namespace quorvane::parameters {
 
@@ -34,24 +35,13 @@ using ui::TwipsRect;
 
 namespace {
 
-// A right-aligned label, first at its design rectangle; it is sized to its
-// caption once the window's font is settled.
+// A right-aligned caption, first at its design rectangle; it is sized to its
+// text, keeping its right edge, once the window's font is settled.
 QLabel* RightAlignedLabel(QWidget* parent, const char* name, const char* caption,
                           QRect design) {
-  QLabel* label = Named<QLabel>(name, caption, parent);
-  label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  QLabel* label = ui::MakeCaption(name, caption, parent, 0, 0, Qt::AlignRight | Qt::AlignTop);
   label->setGeometry(design);
   return label;
-}
-
-// Sizes `label` to its caption, keeping the right edge of its rectangle so
-// that it still ends just left of its field, and never reaching left of
-// `leftmost`.
-void SizeToCaptionKeepingRightEdge(QLabel* label, int leftmost) {
-  const QRect design = label->geometry();
-  const QSize fit = ui::CaptionSize(*label);
-  const int left = std::max(leftmost, design.right() + 1 - fit.width());
-  label->setGeometry(left, design.top(), design.right() + 1 - left, fit.height());
 }
 
 // The right edge, exclusive, of a control in its parent's pixels.
@@ -60,13 +50,9 @@ int RightOf(const QWidget* control) { return control->geometry().right() + 1; }
 }  // namespace
 
 FrmParm::FrmParm() : QWidget(nullptr) {
-  setObjectName("FrmParm");
-  setWindowTitle("Parameters");
-  setWindowIcon(ParametersIcon());
   // Closing destroys the window and with it every edit.
-  setWindowFlags(ui::kFixedFrame);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(ui::TwipsSize(5892, 3696));
+  ui::SetUpWindow(*this, {"FrmParm", "Parameters", ParametersIcon(), ui::WindowFrame::Fixed,
+                          QSize(5892, 3696), {}, QPoint(900, 1248)});
   // Opened again in the same run, the window takes the font found for it
   // before its controls exist, so that they are made in it instead of all
   // being changed to it afterwards.
@@ -81,13 +67,13 @@ FrmParm::FrmParm() : QWidget(nullptr) {
   NameControlsForScreenReaders();
   SetTabOrder();
   TellEdits();
-  ui::PlaceOnScreen(*this, 900, 1248);
 }
 
 void FrmParm::BuildHeading() {
-  Label9 = ui::MakeHeading("Label9", "Projection Parameters", this, 120, 0);
-  Line1 = Named<ui::RuleLine>("Line1", this, 2760, 240, 5880, 240, 2);
-  Line1->StartAfter(*Label9);
+  const ui::Heading heading = ui::MakeHeadingWithRule(
+      this, {"Label9", "Projection Parameters", 120, 0, "Line1", 2760, 5880, 240});
+  Label9 = heading.label;
+  Line1 = heading.rule;
 }
 
 void FrmParm::BuildSpheroidBox() {
@@ -110,14 +96,12 @@ void FrmParm::BuildSpheroidBox() {
   // A wheel turned while the pointer merely passes over the box would pick
   // an entry and overwrite typed axes unseen; the box ignores it.
   CmbSpher->installEventFilter(this);
-  ui::KeepAltKeysFromTyping(*CmbSpher->lineEdit());
 }
 
 void FrmParm::BuildFields() {
   auto field = [this](const char* name, Setting setting, QRect design) {
     auto* edit = Named<QLineEdit>(name, ui::ToQString(DefaultSettingText(setting)), this);
     edit->setGeometry(design);
-    ui::KeepAltKeysFromTyping(*edit);
     // Every conversion from latitude and longitude reads the settings
     // leniently; some of them XY to Geo reads strictly.
     ui::ShowLenientReading(*edit, GridToGeographicReadsStrictly(setting)
@@ -136,9 +120,8 @@ void FrmParm::BuildFields() {
   Label6 = RightAlignedLabel(this, "Label6", "False Northing", TwipsRect(288, 2280, 1044, 192));
   TxtNorth = field("TxtNorth", Setting::FalseNorthing, TwipsRect(1440, 2280, 1452, 288));
   // The one left-justified label keeps its design size.
-  Label7 = Named<QLabel>("Label7", "False Easting", this);
+  Label7 = ui::MakeCaption("Label7", "False Easting", this, 3000, 2280);
   Label7->setGeometry(TwipsRect(3000, 2280, 1092, 252));
-  Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   TxtEast = field("TxtEast", Setting::FalseEasting, TwipsRect(4200, 2280, 1452, 288));
   Label8 = RightAlignedLabel(this, "Label8", "Central Meridian", TwipsRect(1368, 2880, 1164, 192));
   TxtCM = field("TxtCM", Setting::CentralMeridian, TwipsRect(2640, 2880, 1332, 288));
@@ -183,7 +166,7 @@ void FrmParm::FitCaptions(bool font_found_before) {
     ui::ShrinkFontToFit(*this, ui::CaptionsFit(std::move(rooms)));
   }
 
-  for (const auto& [label, leftmost] : right_aligned) SizeToCaptionKeepingRightEdge(label, leftmost);
+  for (const auto& [label, leftmost] : right_aligned) ui::SizeCaption(*label, {}, leftmost);
   for (QRadioButton* option : {Metres, Feet}) {
     const int fit = std::min(option->sizeHint().width(), option_right - option->x());
     option->resize(std::max(option->width(), fit), option->height());
@@ -213,16 +196,9 @@ void FrmParm::NameControlsForScreenReaders() {
 }
 
 void FrmParm::SetTabOrder() {
-  QWidget::setTabOrder(CmbSpher, TxtSemiMaj);
-  QWidget::setTabOrder(TxtSemiMaj, TxtSemiMin);
-  QWidget::setTabOrder(TxtSemiMin, TxtScale);
-  QWidget::setTabOrder(TxtScale, TxtBP);
-  QWidget::setTabOrder(TxtBP, TxtNorth);
-  QWidget::setTabOrder(TxtNorth, TxtEast);
-  QWidget::setTabOrder(TxtEast, TxtCM);
-  QWidget::setTabOrder(TxtCM, Metres);
-  QWidget::setTabOrder(Metres, Feet);
-  QWidget::setTabOrder(Feet, Command1);
+  ui::SetTabOrder(
+      {CmbSpher, TxtSemiMaj, TxtSemiMin, TxtScale, TxtBP, TxtNorth, TxtEast, TxtCM, Metres, Feet,
+       Command1});
   CmbSpher->setFocus();
 }
 

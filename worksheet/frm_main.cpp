@@ -19,7 +19,7 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
-#include "ui/access_keys.hpp"
+#include "ui/keyboard_rules.hpp"
 #include "ui/caption_frame.hpp"
 #include "ui/font_fit.hpp"
 #include "ui/heading_font.hpp"
@@ -29,6 +29,7 @@
 #include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
 #include "ui/window_frame.hpp"
+#include "ui/window_kit.hpp"
 #include "worksheet/clickable_picture.hpp"
 #include "worksheet/globe_picture.hpp"
 #include "worksheet/triangle_pictures.hpp"
@@ -39,17 +40,18 @@ namespace quorvane::worksheet {
 namespace {
 
 using ui::Named;
-using ui::TwipsPoint;
 using ui::TwipsRect;
-using ui::TwipsSize;
 using ui::TwipsToPixels;
 
-// The design size of the client area (below the menu bar) and the window's
-// place on the screen, in twips.
-constexpr int kClientWidth = 5772;
+// The design height of the client area (below the menu bar), twips.
 constexpr int kClientHeight = 2448;
-constexpr int kWindowLeft = 1032;
-constexpr int kWindowTop = 2868;
+
+ui::WindowDescription Description() {
+  return {"FrmMain", "Quorvane Worksheet", GlobeIcon(), ui::WindowFrame::Fixed,
+          QSize(5772, kClientHeight), {}, QPoint(1032, 2868),
+          // Closing the worksheet ends the program instead (EndProgram).
+          /*destroyed_when_closed=*/false};
+}
 
 // The pictures are drawn larger than their controls and scaled down, so that
 // they stay smooth on any screen.
@@ -61,26 +63,12 @@ QLineEdit* MakeField(const char* name, QWidget* parent, int left, int top, int w
   return field;
 }
 
-// A label sized to its text (by FitTextsToPlaces, once the font is known),
-// with its top-left corner at the design place.
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, int left, int top) {
-  auto* label = Named<QLabel>(name, text, parent);
-  label->move(TwipsPoint(left, top));
-  return label;
-}
-
-// The room from `left` up to whatever begins at `next_left` (twips), with a
-// pixel to spare.
-int RoomPixels(int left, int next_left) {
-  return TwipsToPixels(next_left) - TwipsToPixels(left) - 1;
-}
-
-QLabel* MakeFixedLabel(const char* name, const QString& text, QWidget* parent, int left, int top,
-                       int width, int height) {
-  auto* label = Named<QLabel>(name, text, parent);
+// A caption of a design size of its own, which grows to its text where the
+// font needs it to (FitTextsToPlaces).
+QLabel* MakeFixedCaption(const char* name, const QString& text, QWidget* parent, int left,
+                         int top, int width, int height) {
+  QLabel* label = ui::MakeCaption(name, text, parent, left, top);
   label->setGeometry(TwipsRect(left, top, width, height));
-  // Like the labels sized to their text, its text starts at its top edge.
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
 
@@ -109,18 +97,14 @@ std::optional<EnterKey> EnterKeyOf(const QKeyEvent& event) {
 }  // namespace
 
 FrmMain::FrmMain() {
-  setObjectName("FrmMain");
-  setWindowTitle("Quorvane Worksheet");
-  setWindowIcon(GlobeIcon());
-  // A fixed single border with the close control only.
-  setWindowFlags(ui::kFixedFrame);
-
+  BuildMenus();
+  // After the menus, whose bar the window's height holds above the client
+  // area. A fixed single border with the close control only.
+  ui::SetUpWindow(*this, Description());
   BuildControls();
   NameControlsForScreenReaders();
-  BuildMenus();
   SetTabOrder();
   ConnectEvents();
-  SizeWindow();
   ShowCommentRowReachable(point_file_.IsOpen());
 
   // The start: DMS view, every field empty, the focus in the first field of
@@ -138,17 +122,18 @@ void FrmMain::BuildControls() {
   // for them the first time instead of all being changed to it afterwards.
   const bool font_found_before = ui::SetFontFoundBefore(*client);
 
-  Label9 = ui::MakeHeading("Label9", "Quorvane Worksheet", client, 0, 0);
-  Line1 = Named<ui::RuleLine>("Line1", client, 3720, 240, 5760, 240, 2);
-  Line1->StartAfter(*Label9);
+  const ui::Heading heading = ui::MakeHeadingWithRule(
+      client, {"Label9", "Quorvane Worksheet", 0, 0, "Line1", 3720, 5760, 240});
+  Label9 = heading.label;
+  Line1 = heading.rule;
   Line2 = Named<ui::RuleLine>("Line2", client, 0, 0, 5760, 0);
 
-  Label1 = MakeLabel("Label1", "Latitude", client, 120, 600);
+  Label1 = ui::MakeCaption("Label1", "Latitude", client, 120, 600);
   TxtLatDeg = MakeField("TxtLatDeg", client, 840, 600, 492);
   TxtLatMin = MakeField("TxtLatMin", client, 1440, 600, 492);
   TxtLatSec = MakeField("TxtLatSec", client, 2040, 600, 612);
   TxtLatDD = MakeField("TxtLatDD", client, 840, 600, 1812);
-  Label2 = MakeLabel("Label2", "Longitude", client, 3000, 600);
+  Label2 = ui::MakeCaption("Label2", "Longitude", client, 3000, 600);
   TxtLonDeg = MakeField("TxtLonDeg", client, 3840, 600, 492);
   TxtLonMin = MakeField("TxtLonMin", client, 4440, 600, 492);
   TxtLonSec = MakeField("TxtLonSec", client, 5040, 600, 612);
@@ -161,11 +146,11 @@ void FrmMain::BuildControls() {
   Image3 = MakePicture("Image3",
                        TriangleButtonPicture(TriangleDirection::Up, kPictureSourceSize),
                        Frame1, 120, 240, 264);
-  Label7 = MakeLabel("Label7", "XY to Geo", Frame1, 480, 240);
+  Label7 = ui::MakeCaption("Label7", "XY to Geo", Frame1, 480, 240);
   Image4 = MakePicture("Image4",
                        TriangleButtonPicture(TriangleDirection::Down, kPictureSourceSize),
                        Frame1, 1320, 240, 252);
-  Label8 = MakeLabel("Label8", "Geo to XY", Frame1, 1680, 240);
+  Label8 = ui::MakeCaption("Label8", "Geo to XY", Frame1, 1680, 240);
 
   Option1 = Named<QRadioButton>("Option1", "DMS", client);
   Option1->setGeometry(TwipsRect(120, 1200, 852, 252));
@@ -176,14 +161,14 @@ void FrmMain::BuildControls() {
 
   Line3 = Named<ui::RuleLine>("Line3", client, 120, 1800, 5640, 1800);
 
-  Label3 = MakeLabel("Label3", "X UTM", client, 120, 2040);
+  Label3 = ui::MakeCaption("Label3", "X UTM", client, 120, 2040);
   TxtX = MakeField("TxtX", client, 840, 2040, 1812);
-  Label4 = MakeFixedLabel("Label4", "Y UTM", client, 3240, 2040, 612, 252);
+  Label4 = MakeFixedCaption("Label4", "Y UTM", client, 3240, 2040, 612, 252);
   TxtY = MakeField("TxtY", client, 3840, 2040, 1812);
 
-  Label5 = MakeFixedLabel("Label5", "Comment", client, 1080, 2520, 732, 252);
+  Label5 = MakeFixedCaption("Label5", "Comment", client, 1080, 2520, 732, 252);
   TxtComments = MakeField("TxtComments", client, 1920, 2520, 1812);
-  Command1 = Named<ui::AccessKeyButton>("Command1", "&Save Point", client);
+  Command1 = Named<QPushButton>("Command1", "&Save Point", client);
   Command1->setGeometry(TwipsRect(4080, 2520, 1452, 372));
 
   FitTextsToPlaces(font_found_before);
@@ -197,19 +182,17 @@ void FrmMain::FitTextsToPlaces(bool font_found_before) {
   // before its button, a caption before its field).
   if (!font_found_before)
     ui::ShrinkFontToFit(
-        *centralWidget(), ui::CaptionsFit({{Label1, RoomPixels(120, 840)},
-                                           {Label2, RoomPixels(3000, 3840)},
-                                           {Label7, RoomPixels(480, 1320)},
-                                           {Label8, RoomPixels(1680, 2652 - 60)},
-                                           {Label3, RoomPixels(120, 840)},
-                                           {Label4, RoomPixels(3240, 3840)},
-                                           {Label5, RoomPixels(1080, 1920)}}));
-  for (QLabel* label : {Label1, Label2, Label7, Label8, Label3})
-    label->resize(ui::CaptionSize(*label));
+        *centralWidget(), ui::CaptionsFit({{Label1, ui::RoomBetween(120, 840)},
+                                           {Label2, ui::RoomBetween(3000, 3840)},
+                                           {Label7, ui::RoomBetween(480, 1320)},
+                                           {Label8, ui::RoomBetween(1680, 2652 - 60)},
+                                           {Label3, ui::RoomBetween(120, 840)},
+                                           {Label4, ui::RoomBetween(3240, 3840)},
+                                           {Label5, ui::RoomBetween(1080, 1920)}}));
+  for (QLabel* label : {Label1, Label2, Label7, Label8, Label3}) ui::SizeCaption(*label);
   // A label of fixed size grows to its text where the font needs it to,
   // within the room just made sure of.
-  for (QLabel* label : {Label4, Label5})
-    label->resize(std::max(label->width(), ui::CaptionSize(*label).width()), label->height());
+  for (QLabel* label : {Label4, Label5}) ui::SizeCaption(*label, label->size());
 }
 
 void FrmMain::NameControlsForScreenReaders() {
@@ -277,11 +260,8 @@ void FrmMain::BuildMenus() {
 void FrmMain::SetTabOrder() {
   // The design's tab numbers; labels and the frame never take the focus, and
   // Qt passes over whichever fields the current view hides.
-  const QWidget* order[] = {TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDeg, TxtLonMin,
-                            TxtLonSec, TxtX,      TxtY,      Option1,   Option2,
-                            TxtLatDD,  TxtLonDD,  Command1,  TxtComments};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-    setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+  ui::SetTabOrder({TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDeg, TxtLonMin, TxtLonSec, TxtX, TxtY,
+                   Option1, Option2, TxtLatDD, TxtLonDD, Command1, TxtComments});
 }
 
 void FrmMain::ConnectEvents() {
@@ -289,8 +269,6 @@ void FrmMain::ConnectEvents() {
   // hints, Enter in one starts its command. The comment field has neither.
   for (QLineEdit* field : fields_)
     if (field != TxtComments) field->installEventFilter(this);
-  // Alt or Meta with a letter that no access key took types nothing.
-  for (QLineEdit* field : fields_) ui::KeepAltKeysFromTyping(*field);
   // Degrees, minutes and seconds are read leniently ("45abc" counts as 45),
   // and say so while their text is not a whole number.
   for (QLineEdit* field : {TxtLatDeg, TxtLatMin, TxtLatSec, TxtLonDeg, TxtLonMin, TxtLonSec})
@@ -329,12 +307,6 @@ void FrmMain::ConnectEvents() {
   connect(MnuDetails, &QAction::triggered, this, &FrmMain::pointDetailsAsked);
   connect(MnuHelpMe, &QAction::triggered, this, [] { info::ShowHelpWindow(); });
   connect(MnuAbout, &QAction::triggered, this, [] { info::ShowCreditsWindow(); });
-}
-
-void FrmMain::SizeWindow() {
-  const QSize client = TwipsSize(kClientWidth, kClientHeight);
-  setFixedSize(client.width(), menuBar()->sizeHint().height() + client.height());
-  ui::PlaceOnScreen(*this, kWindowLeft, kWindowTop);
 }
 
 void FrmMain::SetOuterHeightTwips(int twips) {

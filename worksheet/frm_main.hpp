@@ -97,7 +97,6 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void BuildMenus();
   void SetTabOrder();
   void ConnectEvents();
-  void SizeWindow();
   void KeepCommentRowWhole();
 
   QLineEdit* FieldControl(WorksheetField field) const;
