@@ -5,7 +5,7 @@
 #include "viewer/point_file_viewer.hpp"
 #include "worksheet/frm_main.hpp"
 #include "worksheet/worksheet_point.hpp"
-#include "zone/frm_zone.hpp"
+#include "zone/zone_window.hpp"
 #include "zone/utm_zone_choice.hpp"
 
 namespace quorvane::app {

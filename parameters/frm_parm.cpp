@@ -51,8 +51,12 @@ int RightOf(const QWidget* control) { return control->geometry().right() + 1; }
 
 FrmParm::FrmParm() : QWidget(nullptr) {
   // Closing destroys the window and with it every edit.
-  ui::SetUpWindow(*this, {"FrmParm", "Parameters", ParametersIcon(), ui::WindowFrame::Fixed,
-                          QSize(5892, 3696), {}, QPoint(900, 1248)});
+  ui::SetUpWindow(*this, {.name = "FrmParm",
+                          .title = "Parameters",
+                          .icon = ParametersIcon(),
+                          .frame = ui::WindowFrame::Fixed,
+                          .design_twips = QSize(5892, 3696),
+                          .place_twips = QPoint(900, 1248)});
   // Opened again in the same run, the window takes the font found for it
   // before its controls exist, so that they are made in it instead of all
   // being changed to it afterwards.

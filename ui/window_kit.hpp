@@ -31,16 +31,16 @@ enum class WindowFrame {
 };
 
 struct WindowDescription {
-  const char* name;   // the objectName: the window's class name ("FrmZone")
-  const char* title;  // the caption of its title bar
-  QIcon icon;         // none: the icon of the window it belongs to
+  const char* name = "";   // the objectName: the window's class name ("ZoneWindow")
+  const char* title = "";  // the caption of its title bar
+  QIcon icon = {};         // none: the icon of the window it belongs to
   WindowFrame frame = WindowFrame::Fixed;
-  QSize design_twips;   // the client area as designed; below a menu bar for a main window
-  QSize minimum_twips;  // resizable: the smallest client area; empty: the design size
+  QSize design_twips = {};   // the client area as designed; below a menu bar for a main window
+  QSize minimum_twips = {};  // resizable: the smallest client area; empty: the design size
   // The top-left corner of the frame on the screen, from the corner of the
   // primary screen; none: where the window system puts it (a dialog over
   // its window).
-  std::optional<QPoint> place_twips;
+  std::optional<QPoint> place_twips = std::nullopt;
   // Closing destroys it (every window but the worksheet, which ends the
   // program instead).
   bool destroyed_when_closed = true;

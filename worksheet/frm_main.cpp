@@ -47,10 +47,14 @@ using ui::TwipsToPixels;
 constexpr int kClientHeight = 2448;
 
 ui::WindowDescription Description() {
-  return {"FrmMain", "Quorvane Worksheet", GlobeIcon(), ui::WindowFrame::Fixed,
-          QSize(5772, kClientHeight), {}, QPoint(1032, 2868),
+  return {.name = "FrmMain",
+          .title = "Quorvane Worksheet",
+          .icon = GlobeIcon(),
+          .frame = ui::WindowFrame::Fixed,
+          .design_twips = QSize(5772, kClientHeight),
+          .place_twips = QPoint(1032, 2868),
           // Closing the worksheet ends the program instead (EndProgram).
-          /*destroyed_when_closed=*/false};
+          .destroyed_when_closed = false};
 }
 
 // The pictures are drawn larger than their controls and scaled down, so that

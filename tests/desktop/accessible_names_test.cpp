@@ -34,7 +34,7 @@
 #include "viewer/point_file_viewer.hpp"
 #include "worksheet/clickable_picture.hpp"
 #include "worksheet/frm_main.hpp"
-#include "zone/frm_zone.hpp"
+#include "zone/zone_window.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
@@ -96,9 +96,9 @@ void TestAccessibleNames::cleanup() {
 
 QList<QWidget*> TestAccessibleNames::AllWindows() {
   // The zone window as the menu command builds it, not shown (it is modal).
-  auto* zone = worksheet_->findChild<quorvane::zone::FrmZone*>();
+  auto* zone = worksheet_->findChild<quorvane::zone::ZoneWindow*>();
   if (!zone)
-    zone = new quorvane::zone::FrmZone({}, {}, quorvane::parameters::ParameterWindowEditor(),
+    zone = new quorvane::zone::ZoneWindow({}, {}, quorvane::parameters::ParameterWindowEditor(),
                                        worksheet_.get());
   return {worksheet_.get(), &quorvane::parameters::GetParameterWindow(), &quorvane::info::ShowHelpWindow(),
           &quorvane::info::ShowCreditsWindow(), &quorvane::parameters::ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor()),
@@ -160,10 +160,10 @@ void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
       {"FrmHelp", "Text1", "Help text", field},
       {"FrmAbout", "Picture1", "Picture of an eagle with spread wings", QAccessible::Graphic},
       {"FrmAbout", "Close", "Close", button},
-      {"FrmZone", "TxtZone", "UTM zone number", field},
-      {"FrmZone", "North", "Northern hemisphere", option},
-      {"FrmZone", "South", "Southern hemisphere", option},
-      {"FrmZone", "Command1", "OK", button},
+      {"ZoneWindow", "ZoneField", "UTM zone number", field},
+      {"ZoneWindow", "NorthOption", "Northern hemisphere", option},
+      {"ZoneWindow", "SouthOption", "Southern hemisphere", option},
+      {"ZoneWindow", "OkButton", "OK", button},
       {"FrmSpheroids", "TxtFilter", "Filter", field},
       {"FrmSpheroids", "Command1", "Choose", button},
       {"FrmDetails", "TxtConvergence", "Grid convergence", field},

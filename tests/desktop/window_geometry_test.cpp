@@ -51,7 +51,8 @@
 #include "tests/support/worksheet_controls.hpp"
 #include "ui/rule_line.hpp"
 #include "worksheet/frm_main.hpp"
-#include "zone/frm_zone.hpp"
+#include "tests/support/zone_window_controls.hpp"
+#include "zone/zone_window.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
@@ -460,7 +461,9 @@ void TestWindowGeometry::framesDrawNothingOverTheirControls() {
   auto& zone = quorvane::zone::OpenZoneWindow(*worksheet_, {"32", {}, ""}, {},
                                               quorvane::parameters::ParameterWindowEditor());
   QVERIFY(QTest::qWaitForWindowExposed(&zone));
-  for (const QGroupBox* frame : {Controls().Frame1, parameters.Units, zone.Frame1}) {
+  for (const QGroupBox* frame :
+       {Controls().Frame1, parameters.Units,
+        quorvane::testing::ZoneWindowControls(zone).HemisphereFrame}) {
     const qreal ratio = frame->devicePixelRatioF();
     QImage drawn((QSizeF(frame->size()) * ratio).toSize(), QImage::Format_ARGB32);
     drawn.setDevicePixelRatio(ratio);

@@ -15,17 +15,11 @@
 #include <QtGlobal>
 
 #include "worksheet/clickable_picture.hpp"
+#include "tests/support/find_control.hpp"
 #include "worksheet/frm_main.hpp"
 
 namespace quorvane::testing {
 
-// The control of `window` named `name`, of the kind T.
-template <typename T>
-T* FindControl(const QObject& window, const char* name) {
-  T* control = window.findChild<T*>(name);
-  if (!control) qFatal("The worksheet has no %s of the expected kind", name);
-  return control;
-}
 
 struct WorksheetControls {
   WorksheetControls() = default;

@@ -27,12 +27,13 @@
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "worksheet/frm_main.hpp"
-#include "zone/frm_zone.hpp"
+#include "tests/support/zone_window_controls.hpp"
+#include "zone/zone_window.hpp"
 
 using quorvane::parameters::FrmParm;
 using quorvane::worksheet::FrmMain;
 using quorvane::testing::TypeInto;
-using quorvane::zone::FrmZone;
+using quorvane::zone::ZoneWindow;
 
 namespace {
 
@@ -66,9 +67,9 @@ class TestUtmZoneWindow : public QObject {
     QTest::keyClick(c.MnuOps, access_key);
     QTRY_VERIFY(!c.MnuOps->isVisible());
   }
-  FrmZone* OpenZoneWindow() {
+  ZoneWindow* OpenZoneWindow() {
     ChooseFromOptions(Qt::Key_Z);
-    auto* zone = qobject_cast<FrmZone*>(QApplication::activeModalWidget());
+    auto* zone = qobject_cast<ZoneWindow*>(QApplication::activeModalWidget());
     if (!zone) return nullptr;
     // The offscreen platform hands the activation back to the worksheet when
     // the menu closes, where a window manager activates the modal window.
@@ -164,17 +165,18 @@ class TestUtmZoneWindow : public QObject {
     } else {
       TypeDms(latitude, longitude);
     }
-    FrmZone* window = OpenZoneWindow();
+    ZoneWindow* window = OpenZoneWindow();
     QVERIFY(window);
+    const quorvane::testing::ZoneWindowControls z(*window);
     QCOMPARE(window->windowTitle(), QString("UTM Zone"));
     QCOMPARE(window->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(window->TxtZone->text(), zone);
-    QCOMPARE(window->South->isChecked(), south);
-    QCOMPARE(window->North->isChecked(), !south);
-    QVERIFY2(window->Label3->text().startsWith(note_start), qPrintable(window->Label3->text()));
+    QCOMPARE(z.ZoneField->text(), zone);
+    QCOMPARE(z.SouthOption->isChecked(), south);
+    QCOMPARE(z.NorthOption->isChecked(), !south);
+    QVERIFY2(z.ProposalNote->text().startsWith(note_start), qPrintable(z.ProposalNote->text()));
     // The focus starts in the zone, its text selected for typing over.
-    QCOMPARE(QApplication::focusWidget(), window->TxtZone);
-    QCOMPARE(window->TxtZone->selectedText(), zone);
+    QCOMPARE(QApplication::focusWidget(), z.ZoneField);
+    QCOMPARE(z.ZoneField->selectedText(), zone);
     // Opening the window reads the worksheet and changes nothing.
     QVERIFY(boxes.shown.empty());
     QCOMPARE(c.TxtX->text(), QString());
@@ -183,15 +185,16 @@ class TestUtmZoneWindow : public QObject {
   void okWritesTheZoneAsTyped() {
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     SetOddParameters(parameters);
-    FrmZone* window = OpenZoneWindow();
+    ZoneWindow* window = OpenZoneWindow();
     QVERIFY(window);
+    const quorvane::testing::ZoneWindowControls z(*window);
     // Central meridian -123.5 lies in zone 10.
-    QCOMPARE(window->TxtZone->text(), QString("10"));
-    QTest::keyClicks(window->TxtZone, "33");
-    QTest::keyClick(window->TxtZone, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window->North);
-    QTest::keyClick(window->North, Qt::Key_Right);
-    QVERIFY(window->South->isChecked());
+    QCOMPARE(z.ZoneField->text(), QString("10"));
+    QTest::keyClicks(z.ZoneField, "33");
+    QTest::keyClick(z.ZoneField, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), z.NorthOption);
+    QTest::keyClick(z.NorthOption, Qt::Key_Right);
+    QVERIFY(z.SouthOption->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(quorvane::testing::EverySetting(parameters),
@@ -211,10 +214,11 @@ class TestUtmZoneWindow : public QObject {
   void zonesAtBothEndsWriteTheirMeridians() {
     QFETCH(QString, typed);
     QFETCH(QString, central_meridian);
-    FrmZone* window = OpenZoneWindow();
+    ZoneWindow* window = OpenZoneWindow();
     QVERIFY(window);
-    QTest::keyClicks(window->TxtZone, typed);
-    QTest::keyClick(window->TxtZone, Qt::Key_Return);
+    const quorvane::testing::ZoneWindowControls z(*window);
+    QTest::keyClicks(z.ZoneField, typed);
+    QTest::keyClick(z.ZoneField, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     const FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     QCOMPARE(parameters.TxtCM->text(), central_meridian);
@@ -236,18 +240,19 @@ class TestUtmZoneWindow : public QObject {
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     SetOddParameters(parameters);
     const QStringList before = quorvane::testing::EverySetting(parameters);
-    FrmZone* window = OpenZoneWindow();
+    ZoneWindow* window = OpenZoneWindow();
     QVERIFY(window);
-    QTest::keyClick(window->North, Qt::Key_Right);  // also a hemisphere chosen
-    TypeInto(window->TxtZone, typed);
-    QTest::keyClick(window->TxtZone, Qt::Key_Return);
+    const quorvane::testing::ZoneWindowControls z(*window);
+    QTest::keyClick(z.NorthOption, Qt::Key_Right);  // also a hemisphere chosen
+    TypeInto(z.ZoneField, typed);
+    QTest::keyClick(z.ZoneField, Qt::Key_Return);
     QCOMPARE(quorvane::testing::Shown(boxes), QStringList{message});
     // The window stays for another try, the bad text selected in its field.
     QCOMPARE(QApplication::activeModalWidget(), window);
-    QCOMPARE(QApplication::focusWidget(), window->TxtZone);
-    QCOMPARE(window->TxtZone->selectedText(), typed);
+    QCOMPARE(QApplication::focusWidget(), z.ZoneField);
+    QCOMPARE(z.ZoneField->selectedText(), typed);
     QCOMPARE(quorvane::testing::EverySetting(parameters), before);
-    QTest::keyClick(window->TxtZone, Qt::Key_Escape);
+    QTest::keyClick(z.ZoneField, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(quorvane::testing::EverySetting(parameters), before);
   }
@@ -262,13 +267,14 @@ class TestUtmZoneWindow : public QObject {
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     SetOddParameters(parameters);
     const QStringList before = quorvane::testing::EverySetting(parameters);
-    FrmZone* window = OpenZoneWindow();
+    ZoneWindow* window = OpenZoneWindow();
     QVERIFY(window);
-    QTest::keyClicks(window->TxtZone, "33");
+    const quorvane::testing::ZoneWindowControls z(*window);
+    QTest::keyClicks(z.ZoneField, "33");
     if (escape)
-      QTest::keyClick(window->TxtZone, Qt::Key_Escape);
+      QTest::keyClick(z.ZoneField, Qt::Key_Escape);
     else
-      QTest::mouseClick(window->Command2, Qt::LeftButton);
+      QTest::mouseClick(z.CancelButton, Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(quorvane::testing::EverySetting(parameters), before);
     QVERIFY(boxes.shown.empty());
@@ -297,10 +303,11 @@ class TestUtmZoneWindow : public QObject {
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     const QStringList before = quorvane::testing::EverySetting(parameters);
     for (bool answer : answers) boxes.yes_answers.push_back(answer);
-    FrmZone* window = OpenZoneWindow();
+    ZoneWindow* window = OpenZoneWindow();
     QVERIFY(window);
-    TypeInto(window->TxtZone, "12");
-    QTest::keyClick(window->TxtZone, Qt::Key_Return);
+    const quorvane::testing::ZoneWindowControls z(*window);
+    TypeInto(z.ZoneField, "12");
+    QTest::keyClick(z.ZoneField, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(quorvane::testing::Shown(boxes),
              QStringList{"A point file is open, and its header records the projection "
@@ -320,21 +327,22 @@ class TestUtmZoneWindow : public QObject {
   }
 
   void aScreenReaderNamesEveryControl() {
-    FrmZone* window = OpenZoneWindow();
+    ZoneWindow* window = OpenZoneWindow();
     QVERIFY(window);
-    const QWidget* controls[] = {window->TxtZone, window->North,    window->South,
-                                 window->Label3,  window->Command1, window->Command2};
+    const quorvane::testing::ZoneWindowControls z(*window);
+    const QWidget* controls[] = {z.ZoneField, z.NorthOption,    z.SouthOption,
+                                 z.ProposalNote,  z.OkButton, z.CancelButton};
     // The note is read by its own text, the buttons by their captions.
     const QStringList names = {"UTM zone number",     "Northern hemisphere", "Southern hemisphere",
-                               window->Label3->text(), "OK",                  "Cancel"};
+                               z.ProposalNote->text(), "OK",                  "Cancel"};
     for (int i = 0; i < 6; ++i) {
       QAccessibleInterface* reader =
           QAccessible::queryAccessibleInterface(const_cast<QWidget*>(controls[i]));
       QVERIFY(reader);
       QCOMPARE(reader->text(QAccessible::Name), names[i]);
     }
-    QVERIFY(window->Label3->text().startsWith("No point on the worksheet yet"));
-    QVERIFY(window->Command1->isDefault());
+    QVERIFY(z.ProposalNote->text().startsWith("No point on the worksheet yet"));
+    QVERIFY(z.OkButton->isDefault());
   }
 };
 

@@ -31,30 +31,31 @@ class RuleLine;
 
 namespace quorvane::zone {
 
-class FrmZone : public QDialog {
+class ZoneWindow : public QDialog {
   Q_OBJECT
 
  public:
   // `point_file_open` is asked at OK, when the answer counts; the zone's
   // settings are written through `parameters`.
-  FrmZone(const ZoneProposal& proposal, std::function<bool()> point_file_open,
-          parameters::ParameterEditor& parameters, QWidget* parent);
-
-  QLabel* Label1;  // heading "UTM Zone"
-  ui::RuleLine* Line1;
-  QLabel* Label2;  // "&Zone"
-  QLineEdit* TxtZone;
-  QGroupBox* Frame1;  // "Hemisphere"
-  QRadioButton* North;
-  QRadioButton* South;
-  QLabel* Label3;         // where the proposal comes from
-  QPushButton* Command1;  // "OK"
-  QPushButton* Command2;  // "Cancel"
+  ZoneWindow(const ZoneProposal& proposal, std::function<bool()> point_file_open,
+             parameters::ParameterEditor& parameters, QWidget* parent);
 
  private:
   void BuildControls();
   void NameControlsForScreenReaders();
   void Choose();
+
+  // The controls, each named (objectName) as its member.
+  QLabel* Heading;  // "UTM Zone"
+  ui::RuleLine* HeadingRule;
+  QLabel* ZoneCaption;  // "&Zone"
+  QLineEdit* ZoneField;
+  QGroupBox* HemisphereFrame;  // "Hemisphere"
+  QRadioButton* NorthOption;
+  QRadioButton* SouthOption;
+  QLabel* ProposalNote;  // where the proposal comes from
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
 
   std::function<bool()> point_file_open_;
   parameters::ParameterEditor& parameters_;
@@ -63,7 +64,7 @@ class FrmZone : public QDialog {
 // The menu command: opens the window, modal, over `worksheet`, with the
 // proposal for `point`. It returns at once; the window deletes itself when
 // it closes.
-FrmZone& OpenZoneWindow(QWidget& worksheet, const ZoneProposal& proposal,
+ZoneWindow& OpenZoneWindow(QWidget& worksheet, const ZoneProposal& proposal,
                         std::function<bool()> point_file_open,
                         parameters::ParameterEditor& parameters);
 
