@@ -22,6 +22,8 @@
 //               inverse, away from the poles (within 0.001 degree of a pole
 //               GeographicLib's convergence loses digits)
 //   scale       |k - k of GeographicLib|, forward and inverse
+//   round trip  the ground distance from the point to the inverse of its
+//               own (x, y), nanometres
 // The last column counts the points whose own (x, y), from the forward,
 // the inverse refuses: each of them is a fault.
 
@@ -77,7 +79,7 @@ struct Largest {
 struct Band {
   long points = 0;
   long round_trip_refusals = 0;
-  Largest position, inverse, convergence, scale;
+  Largest position, inverse, convergence, scale, round_trip;
 };
 
 struct Result {
@@ -130,7 +132,12 @@ class Sweep {
       if (!near_pole) b.convergence.Take(std::fabs(inverse.convergence - gamma), lat, dlon);
       b.scale.Take(std::fabs(inverse.scale - k), lat, dlon);
     }
-    if (!tm_.InverseLatLon(ours.x, ours.y).ok()) ++b.round_trip_refusals;
+    const ExactGeographicPoint back = tm_.InverseLatLon(ours.x, ours.y);
+    if (back.ok())
+      b.round_trip.Take(GroundDistance(s_, lat, dlon, back.latitude, back.longitude) * 1e9, lat,
+                        dlon);
+    else
+      ++b.round_trip_refusals;
   }
 
   // The largest longitude east of the central meridian that the forward
@@ -171,7 +178,7 @@ void Print(const Result& r) {
               r.spheroid->b);
   std::printf(
       "| up to km | points | position nm | inverse nm | convergence deg | scale | "
-      "round trips refused |\n|---:|---:|---:|---:|---:|---:|---:|\n");
+      "round trip nm | refused |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   Band sum;
   for (int i = 0; i < kBands; ++i) {
     const Band& b = r.bands[i];
@@ -181,13 +188,15 @@ void Print(const Result& r) {
     sum.inverse.Take(b.inverse.value, b.inverse.latitude, b.inverse.dlon);
     sum.convergence.Take(b.convergence.value, b.convergence.latitude, b.convergence.dlon);
     sum.scale.Take(b.scale.value, b.scale.latitude, b.scale.dlon);
+    sum.round_trip.Take(b.round_trip.value, b.round_trip.latitude, b.round_trip.dlon);
     if (b.points == 0) continue;
     const std::string limit =
         kBandsKm[i] < 1e8 ? std::to_string(static_cast<int>(kBandsKm[i])) : "the edge";
-    std::printf("| %s | %ld | %.1f (%.2f, %.2f) | %.1f (%.2f, %.2f) | %.2e | %.2e | %ld |\n",
+    std::printf("| %s | %ld | %.1f (%.2f, %.2f) | %.1f (%.2f, %.2f) | %.2e | %.2e | %.1f | %ld |\n",
                 limit.c_str(), sum.points, sum.position.value, sum.position.latitude,
                 sum.position.dlon, sum.inverse.value, sum.inverse.latitude, sum.inverse.dlon,
-                sum.convergence.value, sum.scale.value, sum.round_trip_refusals);
+                sum.convergence.value, sum.scale.value, sum.round_trip.value,
+                sum.round_trip_refusals);
   }
 }
 

@@ -42,7 +42,7 @@ constexpr double kLargestThirdFlattening = 0.01;
 // decides their error: with n e^(2 eta') <= kLargestGrowth it stays below
 // about 0.1 mm. That allows eta' = 1.75 on the earth's spheroids (n about
 // 0.0017): about 11000 km at the equator, where the series are within
-// 0.05 mm of the closed-form mapping; their error grows to centimetres at
+// 0.06 mm of the closed-form mapping; their error grows to a centimetre at
 // 13000 km and without bound towards the singular points (eta' infinite, on
 // the equator 90 degrees from the central meridian). A flatter spheroid
 // gets a nearer limit (eta' = 0.86, about 5500 km, at n = 0.01); none gets
@@ -55,7 +55,7 @@ constexpr double kLargestEtaPrime = 1.75;
 constexpr double kEtaMargin = 0.05;
 // The forward tests eta' of the point itself, the inverse the eta' that its
 // own series give for the grid point; at the edge the two differ by the
-// series' error, up to 3e-11 (a flattening of 1/51). The inverse allows
+// series' error, below 3e-11 (a flattening of 1/51). The inverse allows
 // 1e-9 more (a few millimetres on the ground), so that every point the
 // forward accepts comes back, and the region is one for both directions.
 constexpr double kInverseEdgeAllowance = 1e-9;

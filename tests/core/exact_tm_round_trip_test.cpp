@@ -11,7 +11,7 @@
 // from the central meridian whenever the rounding of their northing put
 // them a hair beyond the quarter meridian (every one of them on Clarke 1866
 // and on a sphere, and on any spheroid with large enough northings), and
-// those of points at the far edge where its own series put eta' up to 3e-11
+// those of points at the far edge where its own series put eta' some 1e-11
 // beyond the limit (one point in ten along that edge).
 
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ const Grid kGrids[] = {
 constexpr double kCentralMeridian = 9;
 constexpr double kLatitudeStep = 0.05;  // degrees
 // Back to the point within a nanodegree (0.1 mm at most, on the equator):
-// at the edge the forward and inverse series are each within tens of
-// micrometres of the mapping, and 1000 times nearer within 6000 km.
+// the round trip is within 0.06 mm at the edge (a flattening of 1/51) and
+// within 10 nm up to 7500 km on the earth's spheroids.
 constexpr double kBack = 1e-9;  // degrees
 
 // The farthest longitude that the forward accepts at this latitude on one
