@@ -417,13 +417,15 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
   // the quarter meridian itself). The forward puts the poles and that
   // meridian on it only to the rounding of its northings, which grows with
   // their size (the false northing's included), so a point that much beyond
-  // is still on it.
-  const double rounding = 4 * std::numeric_limits<double>::epsilon() *
-                          (std::fabs(y) + std::fabs(definition_.false_northing) +
-                           std::fabs(northing_origin_) + quarter_) /
-                          k0_A_;
+  // is still on it. Formed only for the few points beyond.
+  const auto rounding = [&] {
+    return 4 * std::numeric_limits<double>::epsilon() *
+           (std::fabs(y) + std::fabs(definition_.false_northing) + std::fabs(northing_origin_) +
+            quarter_) /
+           k0_A_;
+  };
   if (!std::isfinite(eta) || !(std::fabs(t) <= std::numbers::pi / 4 * (1 + 1e-12)) ||
-      (quarter != 0 && t * quarter > rounding)) {
+      (quarter != 0 && t * quarter > 0 && t * quarter > rounding())) {
     out.status = ExactTmStatus::kBadGridPoint;
     return out;
   }
@@ -467,7 +469,7 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
   // keep the quarter meridian where it is (there sin 2xi = 0), so only a
   // grid point a rounding error beyond it (allowed above) gets here: it is
   // taken as its mirror image, on or just before the 90-degree meridian.
-  if (cos_xi_p < -2 * rounding) {
+  if (cos_xi_p < 0 && cos_xi_p < -2 * rounding()) {
     out.status = ExactTmStatus::kBadGridPoint;
     return out;
   }
