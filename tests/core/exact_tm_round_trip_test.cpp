@@ -12,7 +12,7 @@
 // them a hair beyond the quarter meridian (every one of them on Clarke 1866
 // and on a sphere, and on any spheroid with large enough northings), and
 // those of points at the far edge where its own series put eta' some 1e-11
-// beyond the limit (one point in ten along that edge).
+// beyond the limit (788 of the 21606 points here on WGS 1984, a UTM zone).
 
 #include <gtest/gtest.h>
 
