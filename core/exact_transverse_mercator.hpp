@@ -44,8 +44,8 @@
 //     degrees beyond about 20 degrees of latitude; nearer on flatter
 //     spheroids (eta' <= 0.86, about 5500 km, at a flattening of 1/50).
 //     Farther out the series lose their precision (about a centimetre at
-//     13000 km on the earth's spheroids) and diverge towards the singular points on
-//     the equator 90 degrees from the central meridian;
+//     13000 km on the earth's spheroids) and diverge towards the singular
+//     points on the equator 90 degrees from the central meridian;
 //   - inverse: finite grid coordinates of a point in that region. It tests
 //     the edge on the eta' its own series give, which differ from the
 //     forward's by the series' error (below 3e-11 at the edge), and allows
@@ -75,9 +75,9 @@
 // shows. It grows with n: at a flattening of 1/51 (nearly the flattest
 // accepted) the positions are within 16 nm up to 2000 km, 1.4 um up to
 // 3900 km and 0.08 mm up to the edge (5500 km), the convergence within
-// 1.3e-8 degree and the scale within 3e-10. On every spheroid accepted the
-// series stay within 0.1 mm of the mapping up to the edge, which is where
-// the edge is put. TransverseMercatorExact takes oblate spheroids only, so
+// 1.3e-8 degree and the scale within 3e-10. The edge is put where the
+// series reach about 0.1 mm, so on every spheroid accepted they stay within
+// it. TransverseMercatorExact takes oblate spheroids only, so
 // prolate ones (the same series in -n) are not among these figures; their
 // round trip is tested as the others' is.
 // What it does not do: zones (the caller chooses the central meridian),
