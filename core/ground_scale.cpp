@@ -52,11 +52,11 @@ CurvatureRadii RadiiOfCurvature(double semi_major_axis, double semi_minor_axis,
 GroundValue ElevationFactor(double radius, double height) {
   if (!Positive(radius)) return Refused(GroundScaleStatus::kBadRadius);
   // R + h > 0: the ground lies on the same side of the centre of curvature
-  // as the spheroid.
-  // The sum is then at least half a unit in the last place of R (near -R it
-  // is exact, a multiple of that unit), so the factor is at most 2^53:
-  // always a finite double.
-  if (!std::isfinite(height) || !(radius + height > 0)) return Refused(GroundScaleStatus::kBadHeight);
+  // as the spheroid. The sum is then at least half a unit in the last place
+  // of R (near -R it is exact, a multiple of that unit), so the factor is at
+  // most 2^53: always a finite double.
+  if (!std::isfinite(height) || !(radius + height > 0))
+    return Refused(GroundScaleStatus::kBadHeight);
   return {GroundScaleStatus::kOk, radius / (radius + height)};
 }
 
