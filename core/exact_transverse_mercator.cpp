@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
 
 #include "core/krueger_coefficients.hpp"
@@ -41,7 +42,7 @@ constexpr double kLargestThirdFlattening = 0.01;
 // decides their error: with n e^(2 eta') <= kLargestGrowth it stays below
 // about 0.1 mm. That allows eta' = 1.75 on the earth's spheroids (n about
 // 0.0017): about 11000 km at the equator, where the series are within
-// 0.05 mm of the closed-form mapping; their error grows to centimetres at
+// 0.06 mm of the closed-form mapping; their error grows to a centimetre at
 // 13000 km and without bound towards the singular points (eta' infinite, on
 // the equator 90 degrees from the central meridian). A flatter spheroid
 // gets a nearer limit (eta' = 0.86, about 5500 km, at n = 0.01); none gets
@@ -52,6 +53,12 @@ constexpr double kLargestEtaPrime = 1.75;
 // exp(eta) could overflow; eta and eta' differ by less than 0.02 within the
 // limit.
 constexpr double kEtaMargin = 0.05;
+// The forward tests eta' of the point itself, the inverse the eta' that its
+// own series give for the grid point; at the edge the two differ by the
+// series' error, below 3e-11 (a flattening of 1/51). The inverse allows
+// 1e-9 more (a few millimetres on the ground), so that every point the
+// forward accepts comes back, and the region is one for both directions.
+constexpr double kInverseEdgeAllowance = 1e-9;
 // Within the limit the inverse's correction zeta - zeta' stays below 0.02
 // in both parts; the Taylor series below give the sine and cosine of
 // anything up to 0.03 to the last bit.
@@ -293,7 +300,7 @@ ExactTransverseMercator::ExactTransverseMercator(const ExactTmDefinition& defini
       n == 0 ? kLargestEtaPrime
              : std::fmin(kLargestEtaPrime, 0.5 * std::log(kLargestGrowth / std::fabs(n)));
   largest_tanh_eta_p_ = std::tanh(largest_eta_p);
-  largest_sinh_eta_p_ = std::sinh(largest_eta_p);
+  largest_sinh_eta_p_ = std::sinh(largest_eta_p + kInverseEdgeAllowance);
   largest_eta_ = largest_eta_p + kEtaMargin;
 
   // The base parallel's own northing on the central meridian, with the
@@ -405,9 +412,20 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
   const double t = t_hi - t_hi * k0_A_lo_over_hi_;
   const double eta_hi = (x - definition_.false_easting) / k0_A_;
   const double eta = eta_hi - eta_hi * k0_A_lo_over_hi_;
-  // Beyond a quarter meridian north or south the point is past the pole.
+  // Beyond a quarter meridian north or south the point is past the pole,
+  // or more than 90 degrees from the central meridian (whose grid line is
+  // the quarter meridian itself). The forward puts the poles and that
+  // meridian on it only to the rounding of its northings, which grows with
+  // their size (the false northing's included), so a point that much beyond
+  // is still on it. Formed only for the few points beyond.
+  const auto rounding = [&] {
+    return 4 * std::numeric_limits<double>::epsilon() *
+           (std::fabs(y) + std::fabs(definition_.false_northing) + std::fabs(northing_origin_) +
+            quarter_) /
+           k0_A_;
+  };
   if (!std::isfinite(eta) || !(std::fabs(t) <= std::numbers::pi / 4 * (1 + 1e-12)) ||
-      (quarter != 0 && t * quarter > 1e-15)) {
+      (quarter != 0 && t * quarter > 0 && t * quarter > rounding())) {
     out.status = ExactTmStatus::kBadGridPoint;
     return out;
   }
@@ -447,14 +465,13 @@ ExactGeographicPoint ExactTransverseMercator::InversePoint(double x, double y) c
     out.status = ExactTmStatus::kTooFarFromCentralMeridian;
     return out;
   }
-  if (cos_xi_p < 0) {
-    // More than 90 degrees from the central meridian, or rounding at a pole
-    // itself: there a point a rounding error beyond is taken as its mirror
-    // image before it.
-    if (cos_xi_p < -1e-14 || sinh_eta_p != 0) {
-      out.status = ExactTmStatus::kBadGridPoint;
-      return out;
-    }
+  // cos xi' < 0 is beyond 90 degrees from the central meridian. The series
+  // keep the quarter meridian where it is (there sin 2xi = 0), so only a
+  // grid point a rounding error beyond it (allowed above) gets here: it is
+  // taken as its mirror image, on or just before the 90-degree meridian.
+  if (cos_xi_p < 0 && cos_xi_p < -2 * rounding()) {
+    out.status = ExactTmStatus::kBadGridPoint;
+    return out;
   }
   cos_xi_p = std::fabs(cos_xi_p);
 

@@ -2,9 +2,9 @@
 // The exact transverse Mercator: Krüger's series in the third flattening n,
 // carried to n^8, forward and inverse, with the grid convergence and the
 // point scale factor. It is "exact" in the sense in which the word is used of
-// this projection: within a few nanometres of the closed-form (elliptic
-// function) mapping up to 3900 km from the central meridian, far below the
-// millimetres that separate it from the worksheet's own series. The
+// this projection: within nanometres of the closed-form (elliptic function)
+// mapping up to 5000 km from the central meridian (see Accuracy below), far
+// below the millimetres that separate it from the worksheet's own series. The
 // worksheet's series stays the one that writes X and Y; this one is the
 // check beside it.
 //
@@ -15,9 +15,9 @@
 // series carries zeta' to zeta = xi + i eta, the grid coordinates divided by
 // k0 A (A the rectifying radius, so that xi on the central meridian is the
 // rectifying latitude). The inverse runs the same steps backwards with the
-// inverse series. Every coefficient is formed once per spheroid; the series
-// are summed with Clenshaw's recurrence, the complex ones in complex
-// arithmetic written out.
+// inverse series. Every coefficient is formed once per spheroid; each
+// series is summed as a polynomial in 2 cos 2t by Estrin's scheme, the
+// complex ones in complex arithmetic written out.
 //
 // Units: latitudes, longitudes and the convergence in degrees (north and
 // east positive); lengths in metres. A caller working in feet converts the
@@ -43,19 +43,43 @@
 //     degrees of longitude) at the equator and no limit within the 90
 //     degrees beyond about 20 degrees of latitude; nearer on flatter
 //     spheroids (eta' <= 0.86, about 5500 km, at a flattening of 1/50).
-//     Farther out the series lose their precision (centimetres at 13000 km
-//     on the earth's spheroids) and diverge towards the singular points on
-//     the equator 90 degrees from the central meridian;
-//   - inverse: finite grid coordinates of a point in that region.
-// Accuracy on the earth's spheroids (n about 0.0017): within 2.5 nm of a
-// 40-digit evaluation of the mapping up to 3900 km from the central
-// meridian (GeographicLib's TransverseMercatorExact is itself within 8 nm of
-// it); beside TransverseMercatorExact within 10 nm up to 6500 km, 25 nm up
-// to 8300 km, 1 um up to 9600 km and 0.05 mm up to the limit. Convergence
-// within 1e-9 degree, scale within 1e-15. The series' error grows with n:
-// at a flattening of 1/100 it is 0.2 um at 5500 km, at 1/50 1.4 um at
-// 3900 km; on every spheroid accepted it stays below 0.1 mm up to the
-// limit.
+//     Farther out the series lose their precision (about a centimetre at
+//     13000 km on the earth's spheroids) and diverge towards the singular
+//     points on the equator 90 degrees from the central meridian;
+//   - inverse: finite grid coordinates of a point in that region. It tests
+//     the edge on the eta' its own series give, which differ from the
+//     forward's by the series' error (below 3e-11 at the edge), and allows
+//     1e-9 more (6 mm on the ground); at the poles and the 90-degree
+//     meridian (the quarter meridian's northing on the grid) it allows the
+//     rounding of the northings. So the two directions share one region:
+//     every point the forward accepts comes back, within 1e-9 degree at the
+//     edge and within 10 nm up to 7500 km on the earth's spheroids.
+// Accuracy, measured beside GeographicLib's TransverseMercatorExact (the
+// closed-form mapping through elliptic functions) over the whole region,
+// k0 0.9996, by bench/exact_tm_accuracy.cpp: every 0.02 degree of the
+// quadrant and the edge at every 0.01 degree of latitude, on WGS 1984,
+// Clarke 1866 and Everest 1830. Each figure is the largest difference up to
+// that easting from the central meridian, rounded up:
+//
+//   up to        position   inverse    convergence    scale
+//   5000 km      12 nm      12 nm      2e-10 degree   2e-15
+//   6500 km      16 nm      12 nm      2e-10 degree   3e-15
+//   8300 km      40 nm      12 nm      2e-10 degree   2e-13
+//   9600 km      1.1 um     15 nm      2e-10 degree   7e-12
+//   the edge     0.06 mm    0.6 um     1e-8 degree    5e-10
+//
+// (position: the forward's x and y; inverse: the ground distance from the
+// point to the inverse of the reference's x and y). Up to 5000 km the
+// differences are the reference's own error (8 nm by its documentation) and
+// the same on every spheroid; beyond, the series' truncation after n^8
+// shows. It grows with n: at a flattening of 1/51 (nearly the flattest
+// accepted) the positions are within 16 nm up to 2000 km, 1.4 um up to
+// 3900 km and 0.08 mm up to the edge (5500 km), the convergence within
+// 1.3e-8 degree and the scale within 3e-10. The edge is put where the
+// series reach about 0.1 mm, so on every spheroid accepted they stay within
+// it. TransverseMercatorExact takes oblate spheroids only, so
+// prolate ones (the same series in -n) are not among these figures; their
+// round trip is tested as the others' is.
 // What it does not do: zones (the caller chooses the central meridian),
 // polar stereographic grids, rounding or text; feet.
 
@@ -143,7 +167,7 @@ class ExactTransverseMercator {
   double k0_A_over_a_ = 0;      // k0 A / a, the scale's constant factor
   double northing_origin_ = 0;  // k0 A xi of the base parallel, metres
   double largest_tanh_eta_p_ = 0;  // the limit from the central meridian, as tanh eta' ...
-  double largest_sinh_eta_p_ = 0;  // ... as sinh eta' ...
+  double largest_sinh_eta_p_ = 0;  // ... as sinh eta', with the inverse's allowance ...
   double largest_eta_ = 0;         // ... and as eta, with a margin
   // Each series sum_j c_j sin 2jt as sin 2t P(2 cos 2t), P of degree 7, and
   // its derivative as Q(2 cos 2t), of degree 8: the coefficients of P or Q.
