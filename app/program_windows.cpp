@@ -5,8 +5,8 @@
 #include "viewer/point_file_viewer.hpp"
 #include "worksheet/frm_main.hpp"
 #include "worksheet/worksheet_point.hpp"
-#include "zone/zone_window.hpp"
 #include "zone/utm_zone_choice.hpp"
+#include "zone/zone_window.hpp"
 
 namespace quorvane::app {
 namespace {

@@ -38,7 +38,7 @@
 #include <thread>
 #include <vector>
 
-#include "exact_transverse_mercator.hpp"
+#include "core/exact_transverse_mercator.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ground_scale.hpp"
+#include "core/ground_scale.hpp"
 
 #include <cmath>
 #include <numbers>

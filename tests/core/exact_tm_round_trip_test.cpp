@@ -21,7 +21,7 @@
 #include <string>
 #include <tuple>
 
-#include "exact_transverse_mercator.hpp"
+#include "core/exact_transverse_mercator.hpp"
 
 namespace quorvane {
 namespace {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "ground_scale.hpp"
+#include "core/ground_scale.hpp"
 
 namespace quorvane {
 namespace {

@@ -49,9 +49,9 @@
 #include "parameters/parameter_window.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
+#include "tests/support/zone_window_controls.hpp"
 #include "ui/rule_line.hpp"
 #include "worksheet/frm_main.hpp"
-#include "tests/support/zone_window_controls.hpp"
 #include "zone/zone_window.hpp"
 
 using quorvane::parameters::FrmParm;

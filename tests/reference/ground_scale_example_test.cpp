@@ -26,7 +26,7 @@
 #include <cmath>
 #include <string>
 
-#include "ground_scale.hpp"
+#include "core/ground_scale.hpp"
 
 namespace quorvane {
 namespace {

@@ -24,8 +24,8 @@
 #include <string>
 #include <tuple>
 
-#include "exact_transverse_mercator.hpp"
-#include "ground_scale.hpp"
+#include "core/exact_transverse_mercator.hpp"
+#include "core/ground_scale.hpp"
 
 namespace quorvane {
 namespace {

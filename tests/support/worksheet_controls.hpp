@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QtGlobal>
 
-#include "worksheet/clickable_picture.hpp"
 #include "tests/support/find_control.hpp"
+#include "worksheet/clickable_picture.hpp"
 #include "worksheet/frm_main.hpp"
 
 namespace quorvane::testing {

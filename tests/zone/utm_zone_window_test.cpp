@@ -26,8 +26,8 @@
 #include "tests/support/parameter_settings.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
-#include "worksheet/frm_main.hpp"
 #include "tests/support/zone_window_controls.hpp"
+#include "worksheet/frm_main.hpp"
 #include "zone/zone_window.hpp"
 
 using quorvane::parameters::FrmParm;
