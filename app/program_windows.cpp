@@ -1,6 +1,6 @@
 #include "app/program_windows.hpp"
 
-#include "details/frm_details.hpp"
+#include "details/point_details_window.hpp"
 #include "parameters/parameter_window.hpp"
 #include "viewer/point_file_viewer.hpp"
 #include "worksheet/frm_main.hpp"
@@ -14,7 +14,7 @@ namespace {
 using worksheet::FrmMain;
 
 void RefreshDetails() {
-  if (details::FrmDetails* details = details::ExistingDetailsWindow()) details->Refresh();
+  if (details::PointDetailsWindow* details = details::ExistingDetailsWindow()) details->Refresh();
 }
 
 void OpenZoneWindow(FrmMain& worksheet) {

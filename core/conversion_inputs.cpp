@@ -34,12 +34,17 @@ std::string QuotedTooLarge(std::string_view text) {
   return Quoted(std::string(text.substr(0, kShown)) + "\u2026");
 }
 
-Outcome<double> ReadCoordinate(Coordinate coordinate, std::string_view text) {
+Outcome<double> ReadNamedNumber(std::string_view name, std::string_view text) {
   if (const std::optional<double> value = ReadStrict(text)) return *value;
-  const std::string name = "The " + std::string(CoordinateName(coordinate)) + " ";
-  if (IsBeyondRange(text))
-    return Refusal{name + QuotedTooLarge(text) + std::string(kTooLarge), coordinate};
-  return Refusal{name + Quoted(text) + " is not a number.", coordinate};
+  const std::string the = "The " + std::string(name) + " ";
+  if (IsBeyondRange(text)) return Refusal{the + QuotedTooLarge(text) + std::string(kTooLarge), {}};
+  return Refusal{the + Quoted(text) + " is not a number.", {}};
+}
+
+Outcome<double> ReadCoordinate(Coordinate coordinate, std::string_view text) {
+  const Outcome<double> value = ReadNamedNumber(CoordinateName(coordinate), text);
+  if (value) return value;
+  return Refusal{value.refusal().message, coordinate};
 }
 
 std::optional<Refusal> LatitudeBeyondPoles(double latitude, std::string_view as_written) {

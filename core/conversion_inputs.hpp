@@ -23,6 +23,11 @@ std::string_view CoordinateName(Coordinate coordinate);
 //   The X "123456789012…" is too large to compute with.
 Outcome<double> ReadCoordinate(Coordinate coordinate, std::string_view text);
 
+// Any other value typed by the user and read with the strict reading, named
+// in the refusal as a coordinate is ("Ellipsoid Height"):
+//   The Ellipsoid Height "12a" is not a number.
+Outcome<double> ReadNamedNumber(std::string_view name, std::string_view text);
+
 // A latitude beyond +-90 degrees names no point (a typo of 95 for 59 would
 // otherwise give coordinates that look right): the refusal
 //   The Latitude "95" lies beyond the poles: a latitude runs from -90 to 90 degrees.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/conversion_inputs.hpp"
+#include "core/ground_scale.hpp"
 #include "core/mgrs.hpp"
 #include "core/number_text.hpp"
 #include "core/series_exact_comparison.hpp"
@@ -41,6 +42,41 @@ std::string WhyNoMgrs(const ProjectionSettings& settings, const std::optional<Ut
   return "None: the point lies beyond the grid squares of zone " + ZoneText(*zone);
 }
 
+std::string UnitName(bool feet) { return feet ? "ft" : "m"; }
+
+// The unit, and how the height is taken where that is not plain: empty is
+// 0, and a text that is not a number leaves the ground values empty.
+std::string HeightNote(const std::string& height, bool feet) {
+  if (height.empty()) return UnitName(feet) + ", empty is 0";
+  if (!ReadStrict(height)) return UnitName(feet) + ", not a number";
+  return UnitName(feet);
+}
+
+// The factors at the point and the distance that follows the one typed;
+// where the factors cannot be formed, the status says why.
+void FillGround(PointDetails& details, const GroundEntries& ground, const ForwardSettings& settings,
+                double latitude, double height_metres, double k) {
+  const GroundFactors factors = GroundFactorsAt(settings.semi_major_axis, settings.semi_minor_axis,
+                                                latitude, height_metres, k);
+  if (!factors.ok()) {
+    details.status = GroundScaleStatusText(factors.status);
+    return;
+  }
+  details.elevation_factor = FormatPattern(factors.elevation_factor, "0.000000000000");
+  details.combined_factor = FormatPattern(factors.combined_factor, "0.000000000000");
+  details.ground_scale_factor = FormatPattern(factors.ground_scale_factor, "0.000000000000");
+  if (ground.kept == GroundEntries::Kept::None) return;
+  const std::optional<double> distance = ReadStrict(ground.distance);
+  if (!distance) return;
+  const GroundValue following = ground.kept == GroundEntries::Kept::Ground
+                                    ? GridFromGround(*distance, factors.combined_factor)
+                                    : GroundFromGrid(*distance, factors.combined_factor);
+  if (following.ok())
+    details.following_distance = FormatPattern(following.value, "0.000");
+  else
+    details.status = GroundScaleStatusText(following.status);
+}
+
 }  // namespace
 
 std::string DegreesMinutesSeconds(double degrees) {
@@ -56,8 +92,10 @@ std::string DegreesMinutesSeconds(double degrees) {
          FormatPattern(seconds, "00.0000") + "\"";
 }
 
-PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const ProjectionSettings& settings) {
+PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields,
+                            const ProjectionSettings& settings, const GroundEntries& ground) {
   PointDetails details;
+  details.height_note = HeightNote(ground.height, settings.feet());
   const std::optional<UtmZone> zone = UtmZoneOfParameters(settings);
   details.zone = zone ? ZoneText(*zone) : "None: the parameters form no UTM zone";
 
@@ -105,11 +143,16 @@ PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const Proj
       MgrsReferenceText(settings, zone, e.x, e.y, point->latitude);
   details.mgrs = mgrs ? *mgrs : WhyNoMgrs(settings, zone, point->latitude);
 
+  const std::optional<double> height = ReadStrict(ground.height.empty() ? "0" : ground.height);
+  if (height) FillGround(details, ground, *forward, point->latitude, InMetres(*height, forward->feet), e.scale);
+
   details.copy_line = fields.Text(WorksheetField::LatDD) + "\t" +
                       fields.Text(WorksheetField::LonDD) + "\t" + fields.Text(WorksheetField::X) +
                       "\t" + fields.Text(WorksheetField::Y) + "\t" +
                       FormatPattern(e.convergence, "0.000000000") + "\t" + details.scale + "\t" +
-                      (zone ? ZoneText(*zone) : "") + "\t" + mgrs.value_or("");
+                      (zone ? ZoneText(*zone) : "") + "\t" + mgrs.value_or("") + "\t" +
+                      (height ? FormatGeneral(*height) : "") + "\t" + details.elevation_factor +
+                      "\t" + details.combined_factor + "\t" + details.ground_scale_factor;
   return details;
 }
 

@@ -19,6 +19,16 @@
 //                    when the parameters form a UTM zone on the WGS 1984 or
 //                    GRS 1980 axes; otherwise a line saying where it is given.
 //
+// From grid to ground (ground_scale.hpp), at the ellipsoid height the user
+// typed (in the grid unit; empty is 0), with the exact projection's k:
+//   elevation_factor     R / (R + h), R = sqrt(M N) at the point's latitude;
+//   combined_factor      k x elevation factor;
+//   ground_scale_factor  1 / combined factor;
+//   following_distance   the distance that follows the one typed last: the
+//                        grid distance of a ground distance typed, or the
+//                        ground distance of a grid distance typed.
+// While the height is not a number the ground values are empty.
+//
 // When a value cannot be formed, its text is empty and `status` says why
 // ("No point on the worksheet yet", a setting that cannot be read, a point
 // beyond the exact projection's reach); no text ever holds "nan" or "inf".
@@ -29,6 +39,15 @@
 #include "worksheet/worksheet_fields.hpp"
 
 namespace quorvane::details {
+
+// What the user has typed into the ground rows.
+struct GroundEntries {
+  std::string height;  // ellipsoid height in the grid unit as typed; empty is 0
+  // Which distance was typed last, and its text (in the grid unit): it is
+  // kept as typed, the other one follows it.
+  enum class Kept { None, Ground, Grid } kept = Kept::None;
+  std::string distance;
+};
 
 struct PointDetails {
   std::string status;  // empty when every value could be formed
@@ -42,15 +61,25 @@ struct PointDetails {
   std::string series_minus_exact_x;
   std::string series_minus_exact_y;
   std::string mgrs;
+  // Beside the height: its unit, and that an empty height is taken as 0 or
+  // that the text is not a number.
+  std::string height_note;
+  std::string elevation_factor;
+  std::string combined_factor;
+  std::string ground_scale_factor;
+  std::string following_distance;  // a plain number, to the millimetre
   // One line for a spreadsheet: latitude, longitude, X, Y (the worksheet's
   // texts as they stand), convergence in degrees, k, zone and MGRS (empty
-  // where there is none), separated by tabs. Empty without a point.
+  // where there is none), then the height as read (in the grid unit), the
+  // elevation factor, the combined factor and the ground scale factor,
+  // separated by tabs. Empty without a point.
   std::string copy_line;
 };
 
 inline constexpr const char* kNoPointYet = "No point on the worksheet yet";
 
-PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields, const ProjectionSettings& settings);
+PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields,
+                            const ProjectionSettings& settings, const GroundEntries& ground = {});
 
 // Degrees as degrees, minutes and seconds to 1/10000 second, the sign on the
 // degrees: -0.712345 is -0°42'44.4420".

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "core/projection_settings.hpp"
-#include "details/frm_details.hpp"
+#include "details/point_details_window.hpp"
 #include "info/frm_about.hpp"
 #include "info/frm_help.hpp"
 #include "info/info_windows.hpp"
@@ -166,9 +166,10 @@ void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
       {"ZoneWindow", "OkButton", "OK", button},
       {"FrmSpheroids", "TxtFilter", "Filter", field},
       {"FrmSpheroids", "Command1", "Choose", button},
-      {"FrmDetails", "TxtConvergence", "Grid convergence", field},
-      {"FrmDetails", "TxtMgrs", "MGRS reference", field},
-      {"FrmDetails", "Command1", "Copy", button},
+      {"PointDetailsWindow", "ConvergenceValue", "Grid convergence", field},
+      {"PointDetailsWindow", "MgrsValue", "MGRS reference", field},
+      {"PointDetailsWindow", "HeightField", "Ellipsoid height", field},
+      {"PointDetailsWindow", "CopyButton", "Copy", button},
       {"FrmPointFile", "Label2", "File", QAccessible::StaticText},
       {"FrmPointFile", "TxtPoints", "Lines of the file", field},
       {"FrmPointFile", "Command1", "Print...", button},

@@ -39,7 +39,7 @@
 #include <cmath>
 #include <functional>
 
-#include "details/frm_details.hpp"
+#include "details/point_details_window.hpp"
 #include "info/frm_about.hpp"
 #include "info/frm_help.hpp"
 #include "info/help_text.hpp"
@@ -47,6 +47,7 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
+#include "tests/support/point_details_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "tests/support/zone_window_controls.hpp"
@@ -516,7 +517,7 @@ void TestWindowGeometry::windowsOfThePointKeepTheirLayout() {
       *worksheet_, *worksheet_,
       quorvane::parameters::ReadParameterWindow);
   QVERIFY(QTest::qWaitForWindowExposed(&details));
-  QVERIFY(!details.TxtMgrs->text().isEmpty());
+  QVERIFY(!quorvane::testing::PointDetailsControls(details).MgrsValue->text().isEmpty());
   CheckWindow(&details, &details);
 }
 

@@ -138,7 +138,10 @@ TEST(PointDetails, ExactValuesAndMgrsAgreeWithGeographicLib) {
                                      worksheet.Text(WorksheetField::X) + "\t" +
                                      worksheet.Text(WorksheetField::Y) + "\t" +
                                      details.convergence.substr(0, details.convergence.find("\u00B0")) +
-                                     "\t" + details.scale + "\t" + details.zone + "\t" + mgrs);
+                                     "\t" + details.scale + "\t" + details.zone + "\t" + mgrs +
+                                     // No height typed: 0, and the factors at the spheroid.
+                                     "\t0\t1.000000000000\t" + details.scale + "\t" +
+                                     details.ground_scale_factor);
   }
 }
 
@@ -202,7 +205,10 @@ TEST(PointDetails, MgrsOnlyForAUtmZoneOnTheWgs84OrGrs80Axes) {
       EXPECT_EQ(details.mgrs, mgrs);
     } else {
       EXPECT_EQ(details.mgrs, only);
-      EXPECT_EQ(details.copy_line.substr(details.copy_line.rfind('\t')), "\t");
+      // The copy line's MGRS, its eighth field, is empty.
+      std::size_t start = 0;
+      for (int field = 0; field < 7; ++field) start = details.copy_line.find('\t', start) + 1;
+      EXPECT_EQ(details.copy_line.substr(start, details.copy_line.find('\t', start) - start), "");
     }
   }
 }
@@ -222,6 +228,66 @@ TEST(PointDetails, FeetAreTheGridUnitAndTheDifferenceStaysInMillimetres) {
   EXPECT_NEAR(Leading(in_feet.grid_offset), Leading(in_metres.grid_offset), 0.001);
   // Feet form no UTM zone: UTM is metric.
   EXPECT_EQ(in_feet.zone, "None: the parameters form no UTM zone");
+}
+
+// From grid to ground at the height typed, in the grid unit, with the exact
+// k; the expected factors are GeographicLib's radii and k (R = sqrt(M N) is
+// b / W^2), worked out here independently of the program.
+TEST(PointDetails, GroundFactorsAtTheHeightTyped) {
+  using Kept = quorvane::details::GroundEntries::Kept;
+  const double latitude = 52.5163;
+  const double longitude = 13.3777;
+  const double b = 6356752.3142;
+  const GeographicLib::TransverseMercatorExact exact(kWgs84A, (kWgs84A - b) / kWgs84A, 0.9996);
+  double x, y, gamma, k;
+  exact.Forward(15, latitude, longitude, x, y, gamma, k);
+  const auto radius = [&](double a, double b) {
+    const double phi = latitude * M_PI / 180;
+    const double w2 = std::cos(phi) * std::cos(phi) + (b / a) * (b / a) * std::sin(phi) * std::sin(phi);
+    return b / w2;
+  };
+  const double R = radius(kWgs84A, b);
+  const struct {
+    const char* name;
+    bool feet;
+    const char* height;
+    Kept kept;
+    double distance;       // typed in the grid unit
+    double height_metres;  // NaN: no ground values
+    const char* note;
+  } rows[] = {
+      {"empty is 0", false, "", Kept::None, 0, 0, "m, empty is 0"},
+      {"on a mountain", false, "1250.5", Kept::Ground, 1000, 1250.5, "m"},
+      {"below the spheroid", false, "-400", Kept::Grid, 1000, -400, "m"},
+      // Read in the unit selected, as the grid fields are.
+      {"feet", true, "1000", Kept::Ground, 500, 1000 / 3.280833333333, "ft"},
+      {"not a number", false, "12a", Kept::Ground, 1000, std::nan(""), "m, not a number"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto parameters = UtmOnWgs84(33, true);
+    parameters.feet = row.feet;
+    if (row.feet) parameters[Setting::FalseEasting] = "1640416.6665";
+    const auto worksheet = Converted("52.5163", "13.3777", parameters);
+    const PointDetails details = DetailsOfPoint(
+        worksheet, parameters, {row.height, row.kept, quorvane::FormatGeneral(row.distance)});
+    EXPECT_EQ(details.height_note, row.note);
+    if (std::isnan(row.height_metres)) {
+      EXPECT_EQ(details.elevation_factor, "");
+      EXPECT_EQ(details.combined_factor, "");
+      EXPECT_EQ(details.following_distance, "");
+      continue;
+    }
+    const double elevation = R / (R + row.height_metres);
+    EXPECT_NEAR(Leading(details.elevation_factor), elevation, 1e-12);
+    EXPECT_NEAR(Leading(details.combined_factor), k * elevation, 1e-12);
+    EXPECT_NEAR(Leading(details.ground_scale_factor), 1 / (k * elevation), 1e-12);
+    if (row.kept == Kept::Ground) {
+      EXPECT_NEAR(Leading(details.following_distance), row.distance * k * elevation, 0.0005);
+    } else if (row.kept == Kept::Grid) {
+      EXPECT_NEAR(Leading(details.following_distance), row.distance / (k * elevation), 0.0005);
+    }
+  }
 }
 
 TEST(PointDetails, NoReadablePointOrSettingGivesALineAndNoNumber) {
@@ -266,6 +332,7 @@ TEST(PointDetails, NoReadablePointOrSettingGivesALineAndNoNumber) {
     EXPECT_EQ(details.series_minus_exact_y, "");
     EXPECT_EQ(details.mgrs, "");
     EXPECT_EQ(details.copy_line, "");
+    EXPECT_EQ(details.elevation_factor, "");
     // A grid X that is not a number only says so (it never reaches a text).
     EXPECT_TRUE(details.grid_offset.empty() || details.grid_offset == "No X on the worksheet");
   }

@@ -16,9 +16,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "details/frm_details.hpp"
+#include "details/point_details_window.hpp"
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
+#include "tests/support/point_details_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "worksheet/frm_main.hpp"
@@ -26,15 +27,16 @@
 using quorvane::testing::TypeInto;
 using quorvane::worksheet::FrmMain;
 using quorvane::details::ExistingDetailsWindow;
-using quorvane::details::FrmDetails;
+using quorvane::details::PointDetailsWindow;
 
 namespace {
 
-QStringList Values(const FrmDetails& d) {
-  return {d.TxtZone->text(),   d.TxtFromCM->text(), d.TxtOffset->text(), d.TxtConvergence->text(),
-          d.TxtScale->text(),  d.TxtExactX->text(), d.TxtExactY->text(), d.TxtDiffX->text(),
-          d.TxtDiffY->text(),  d.TxtMgrs->text()};
+// The window's controls, found by their names.
+quorvane::testing::PointDetailsControls D(const PointDetailsWindow* details) {
+  return quorvane::testing::PointDetailsControls(*details);
 }
+
+QStringList Values(const PointDetailsWindow& d) { return D(&d).GridValues(); }
 
 // The parameters of a UTM zone on the parameters window's WGS 1984 axes.
 void SetUtmOnWgs84(int zone, bool north) {
@@ -56,13 +58,13 @@ class TestPointDetailsWindow : public QObject {
   quorvane::testing::WorksheetControls c;  // the controls of w
   quorvane::testing::RecordingMessages boxes;
 
-  FrmDetails* OpenDetails() {
+  PointDetailsWindow* OpenDetails() {
     w->activateWindow();
     if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == w; })) return nullptr;
     QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
     if (!QTest::qWaitFor([&] { return c.MnuOps->isVisible(); })) return nullptr;
     QTest::keyClick(c.MnuOps, Qt::Key_D);
-    FrmDetails* details = ExistingDetailsWindow();
+    PointDetailsWindow* details = ExistingDetailsWindow();
     if (details && !QTest::qWaitForWindowExposed(details)) return nullptr;
     return details;
   }
@@ -83,22 +85,23 @@ class TestPointDetailsWindow : public QObject {
   void cleanup() { quorvane::testing::EndWorksheet(w); }
 
   void withoutAPointItSaysSoAndShowsNoNumber() {
-    FrmDetails* details = OpenDetails();
+    PointDetailsWindow* details = OpenDetails();
     QVERIFY(details);
     QCOMPARE(details->windowTitle(), QString("Point Details"));
-    QCOMPARE(details->LblStatus->text(), QString("No point on the worksheet yet"));
+    QCOMPARE(D(details).StatusNote->text(), QString("No point on the worksheet yet"));
     // The zone is that of the parameters, which need no point.
     QCOMPARE(Values(*details),
              (QStringList{"11 North", "", "", "", "", "", "", "", "", ""}));
-    QVERIFY(!details->Command1->isEnabled());
+    QCOMPARE(D(details).ElevationFactorValue->text(), QString());
+    QVERIFY(!D(details).CopyButton->isEnabled());
     // Letters in the decimal-degree fields are no point either.
     ConvertDecimal("north", "west");
-    QCOMPARE(details->LblStatus->text(), QString("No point on the worksheet yet"));
+    QCOMPARE(D(details).StatusNote->text(), QString("No point on the worksheet yet"));
     for (const QString& value : Values(*details)) QVERIFY(!value.contains("nan"));
   }
 
   void refreshedAfterEveryConversion() {
-    FrmDetails* details = OpenDetails();
+    PointDetailsWindow* details = OpenDetails();
     QVERIFY(details);
     // DMS fields and Enter, as the worksheet is mostly used.
     QVERIFY(quorvane::testing::Activate(w));
@@ -109,29 +112,29 @@ class TestPointDetailsWindow : public QObject {
     TypeInto(c.TxtLonMin, "14");
     TypeInto(c.TxtLonSec, "37.3");
     QTest::keyClick(c.TxtLonSec, Qt::Key_Return);
-    QCOMPARE(details->LblStatus->text(), QString());
-    QCOMPARE(details->TxtZone->text(), QString("11 North"));
-    QCOMPARE(details->TxtFromCM->text(), QString("-1.243694\u00B0"));
-    QVERIFY(details->TxtOffset->text().endsWith(" km"));
-    QVERIFY(details->TxtConvergence->text().startsWith("-0.69"));
-    QVERIFY(details->TxtExactX->text().startsWith("385212."));
-    QVERIFY(details->TxtDiffX->text().endsWith(" mm"));
+    QCOMPARE(D(details).StatusNote->text(), QString());
+    QCOMPARE(D(details).ZoneValue->text(), QString("11 North"));
+    QCOMPARE(D(details).FromMeridianValue->text(), QString("-1.243694\u00B0"));
+    QVERIFY(D(details).GridOffsetValue->text().endsWith(" km"));
+    QVERIFY(D(details).ConvergenceValue->text().startsWith("-0.69"));
+    QVERIFY(D(details).ExactXValue->text().startsWith("385212."));
+    QVERIFY(D(details).DifferenceXValue->text().endsWith(" mm"));
     // Clarke 1866 axes: no MGRS.
-    QCOMPARE(details->TxtMgrs->text(),
+    QCOMPARE(D(details).MgrsValue->text(),
              QString("Given for a UTM zone on the WGS 1984 or GRS 1980 axes only"));
-    QVERIFY(details->Command1->isEnabled());
+    QVERIFY(D(details).CopyButton->isEnabled());
 
     // XY to Geo: the worksheet's DD texts change, and so do the details.
-    const QString before = details->TxtFromCM->text();
+    const QString before = D(details).FromMeridianValue->text();
     TypeInto(c.TxtX, "500000");
     TypeInto(c.TxtY, "4000000");
     QTest::keyClick(c.TxtY, Qt::Key_Return);
-    QCOMPARE(details->TxtFromCM->text(), QString("0.000000\u00B0"));
-    QVERIFY(details->TxtFromCM->text() != before);
+    QCOMPARE(D(details).FromMeridianValue->text(), QString("0.000000\u00B0"));
+    QVERIFY(D(details).FromMeridianValue->text() != before);
   }
 
   void refreshedWhenShownAgain() {
-    FrmDetails* details = OpenDetails();
+    PointDetailsWindow* details = OpenDetails();
     QVERIFY(details);
     ConvertDecimal("34", "-117");
     details->hide();
@@ -139,7 +142,7 @@ class TestPointDetailsWindow : public QObject {
     // once it is asked for again.
     TypeInto(c.TxtLonDD, "-116");
     QCOMPARE(OpenDetails(), details);
-    QCOMPARE(details->TxtFromCM->text(), QString("1.000000\u00B0"));
+    QCOMPARE(D(details).FromMeridianValue->text(), QString("1.000000\u00B0"));
   }
 
   void exceptionsAndTheSouthGetTheirMgrs_data() {
@@ -160,19 +163,19 @@ class TestPointDetailsWindow : public QObject {
     QFETCH(QString, longitude);
     QFETCH(QString, mgrs_start);
     SetUtmOnWgs84(zone, north);
-    FrmDetails* details = OpenDetails();
+    PointDetailsWindow* details = OpenDetails();
     QVERIFY(details);
     ConvertDecimal(latitude, longitude);
-    QCOMPARE(details->TxtZone->text(), QString("%1 %2").arg(zone).arg(north ? "North" : "South"));
-    QVERIFY2(details->TxtMgrs->text().startsWith(mgrs_start), qPrintable(details->TxtMgrs->text()));
-    QCOMPARE(details->TxtMgrs->text().size(), 15);
+    QCOMPARE(D(details).ZoneValue->text(), QString("%1 %2").arg(zone).arg(north ? "North" : "South"));
+    QVERIFY2(D(details).MgrsValue->text().startsWith(mgrs_start), qPrintable(D(details).MgrsValue->text()));
+    QCOMPARE(D(details).MgrsValue->text().size(), 15);
   }
 
   void aZoneChosenShowsAtOnce() {
-    FrmDetails* details = OpenDetails();
+    PointDetailsWindow* details = OpenDetails();
     QVERIFY(details);
     ConvertDecimal("60.5", "5.25");
-    QCOMPARE(details->TxtZone->text(), QString("11 North"));
+    QCOMPARE(D(details).ZoneValue->text(), QString("11 North"));
     w->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), w);
     QTest::keyClick(w, Qt::Key_O, Qt::AltModifier);
@@ -184,33 +187,33 @@ class TestPointDetailsWindow : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), zone);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // OK: zone 32 North
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(details->TxtZone->text(), QString("32 North"));
-    QCOMPARE(details->TxtFromCM->text(), QString("-3.750000\u00B0"));
+    QCOMPARE(D(details).ZoneValue->text(), QString("32 North"));
+    QCOMPARE(D(details).FromMeridianValue->text(), QString("-3.750000\u00B0"));
   }
 
   // The details showed parameters edited by hand only after the next
   // worksheet command; they follow each edit now, and the defaults again
   // when the parameters window is closed with its edits.
   void anEditOfTheParametersShowsAtOnce() {
-    FrmDetails* details = OpenDetails();
+    PointDetailsWindow* details = OpenDetails();
     QVERIFY(details);
     ConvertDecimal("34", "-117");
-    QCOMPARE(details->TxtFromCM->text(), QString("0.000000\u00B0"));
+    QCOMPARE(D(details).FromMeridianValue->text(), QString("0.000000\u00B0"));
     auto& parameters = quorvane::parameters::ShowParameterWindow();
     QVERIFY(quorvane::testing::Activate(&parameters));
     TypeInto(parameters.TxtCM, "-120");
-    QCOMPARE(details->TxtFromCM->text(), QString("3.000000\u00B0"));
-    QCOMPARE(details->TxtZone->text(), QString("None: the parameters form no UTM zone"));
+    QCOMPARE(D(details).FromMeridianValue->text(), QString("3.000000\u00B0"));
+    QCOMPARE(D(details).ZoneValue->text(), QString("None: the parameters form no UTM zone"));
     QTest::mouseClick(parameters.Feet, Qt::LeftButton);
-    QVERIFY(details->TxtExactX->text().endsWith(" ft"));
+    QVERIFY(D(details).ExactXValue->text().endsWith(" ft"));
     parameters.close();
-    QCOMPARE(details->TxtZone->text(), QString("11 North"));
-    QCOMPARE(details->TxtFromCM->text(), QString("0.000000\u00B0"));
+    QCOMPARE(D(details).ZoneValue->text(), QString("11 North"));
+    QCOMPARE(D(details).FromMeridianValue->text(), QString("0.000000\u00B0"));
   }
 
   void copyPutsOneTabSeparatedLineOnTheClipboard() {
     SetUtmOnWgs84(33, true);
-    FrmDetails* details = OpenDetails();
+    PointDetailsWindow* details = OpenDetails();
     QVERIFY(details);
     ConvertDecimal("52.5163", "13.3777");
     QGuiApplication::clipboard()->clear();
@@ -219,46 +222,113 @@ class TestPointDetailsWindow : public QObject {
     QTest::keyClick(details, Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
     const QStringList parts = QGuiApplication::clipboard()->text().split('\t');
-    QCOMPARE(parts.size(), 8);
+    QCOMPARE(parts.size(), 12);
     QCOMPARE(parts[0], QString("52.5163"));
     QCOMPARE(parts[1], QString("13.3777"));
     QCOMPARE(parts[2], c.TxtX->text());
     QCOMPARE(parts[3], c.TxtY->text());
-    QVERIFY(details->TxtConvergence->text().startsWith(parts[4] + "\u00B0"));
-    QCOMPARE(parts[5], details->TxtScale->text());
+    QVERIFY(D(details).ConvergenceValue->text().startsWith(parts[4] + "\u00B0"));
+    QCOMPARE(parts[5], D(details).ScaleValue->text());
     QCOMPARE(parts[6], QString("33 North"));
-    QCOMPARE(parts[7], details->TxtMgrs->text());
+    QCOMPARE(parts[7], D(details).MgrsValue->text());
+    // The ground factors follow, at the height typed (empty: 0).
+    QCOMPARE(parts[8], QString("0"));
+    QCOMPARE(parts[9], D(details).ElevationFactorValue->text());
+    QCOMPARE(parts[9], QString("1.000000000000"));
+    QCOMPARE(parts[10], D(details).CombinedFactorValue->text());
+    QCOMPARE(parts[11], D(details).GroundScaleFactorValue->text());
     QVERIFY(!QGuiApplication::clipboard()->text().contains('\n'));
   }
 
+  // From grid to ground with real keys: the height typed (empty is 0, in the
+  // grid unit), a bad height said so when the field is left and the ground
+  // values empty until it is mended, and the distance typed last kept while
+  // the other one follows the factor.
+  void groundRowsFollowTheHeightAndTheDistanceTypedLast() {
+    SetUtmOnWgs84(33, true);
+    PointDetailsWindow* details = OpenDetails();
+    QVERIFY(details);
+    ConvertDecimal("52.5163", "13.3777");
+    const auto d = D(details);
+    QCOMPARE(d.HeightNote->text(), QString("m, empty is 0"));
+    QCOMPARE(d.ElevationFactorValue->text(), QString("1.000000000000"));
+    QCOMPARE(d.CombinedFactorValue->text(), d.ScaleValue->text());
+
+    details->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), details);
+    TypeInto(d.HeightField, "2000");
+    QCOMPARE(d.HeightNote->text(), QString("m"));
+    const double elevation = d.ElevationFactorValue->text().toDouble();
+    QVERIFY2(elevation > 0.99968 && elevation < 0.99969, qPrintable(d.ElevationFactorValue->text()));
+    const double combined = d.CombinedFactorValue->text().toDouble();
+    QCOMPARE(d.GroundScaleFactorValue->text(), QString::number(1 / combined, 'f', 12));
+
+    // A ground distance gives its grid distance; then the grid distance typed
+    // is kept and the ground distance follows it.
+    TypeInto(d.GroundDistanceField, "1000");
+    QCOMPARE(d.GridDistanceField->text(), QString::number(1000 * combined, 'f', 3));
+    TypeInto(d.GridDistanceField, "500");
+    QCOMPARE(d.GroundDistanceField->text(), QString::number(500 / combined, 'f', 3));
+    // The point changes: the typed grid distance stays, the ground one follows.
+    ConvertDecimal("60.5", "13.3777");
+    QCOMPARE(d.GridDistanceField->text(), QString("500"));
+    QVERIFY(d.GroundDistanceField->text() != QString::number(500 / combined, 'f', 3));
+
+    // A height that is not a number: the ground values wait, and leaving
+    // the field says why.
+    details->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), details);
+    TypeInto(d.HeightField, "2000 m");
+    QCOMPARE(d.HeightNote->text(), QString("m, not a number"));
+    QCOMPARE(d.ElevationFactorValue->text(), QString());
+    QCOMPARE(d.GroundDistanceField->text(), QString());
+    QTest::keyClick(d.HeightField, Qt::Key_Tab);
+    QCOMPARE(quorvane::testing::Joined(boxes), QString("The Ellipsoid Height \"2000 m\" is not a number."));
+    QVERIFY(d.ElevationFactorValue->text().isEmpty());
+
+    // Feet: the same text is a height in feet, the distances feet too.
+    TypeInto(d.HeightField, "2000");
+    auto& parameters = quorvane::parameters::GetParameterWindow();
+    parameters.TxtEast->setText("1640416.6665");
+    QTest::mouseClick(parameters.Feet, Qt::LeftButton);
+    QCOMPARE(d.HeightNote->text(), QString("ft"));
+    const double in_feet = d.ElevationFactorValue->text().toDouble();
+    QVERIFY2(in_feet > 0.99990 && in_feet < 0.99991, qPrintable(d.ElevationFactorValue->text()));
+    QCOMPARE(d.GridDistanceField->text(), QString("500"));
+  }
+
   void oneWindowAtMostAndANewOneAfterClosing() {
-    FrmDetails* first = OpenDetails();
+    PointDetailsWindow* first = OpenDetails();
     QVERIFY(first);
     QCOMPARE(OpenDetails(), first);
-    QCOMPARE(w->findChildren<FrmDetails*>().size(), 1);
+    QCOMPARE(w->findChildren<PointDetailsWindow*>().size(), 1);
     first->close();
     QVERIFY(!ExistingDetailsWindow());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FrmDetails* second = OpenDetails();
+    PointDetailsWindow* second = OpenDetails();
     QVERIFY(second);
-    QCOMPARE(w->findChildren<FrmDetails*>().size(), 1);
+    QCOMPARE(w->findChildren<PointDetailsWindow*>().size(), 1);
     QVERIFY(second->isVisible());
   }
 
   void everyValueIsANamedReadOnlyField() {
-    FrmDetails* details = OpenDetails();
+    PointDetailsWindow* details = OpenDetails();
     QVERIFY(details);
+    // Every field but the three typed (the height and the two distances).
+    const QStringList typed = {"HeightField", "GroundDistanceField", "GridDistanceField"};
     for (QLineEdit* field : details->findChildren<QLineEdit*>()) {
-      QVERIFY(field->isReadOnly());
+      QCOMPARE(field->isReadOnly(), !typed.contains(field->objectName()));
       QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
     }
-    QCOMPARE(details->findChildren<QLineEdit*>().size(), 10);
-    // Tab walks the values in their order.
+    QCOMPARE(details->findChildren<QLineEdit*>().size(), 16);
+    // Tab walks the values row by row, left before right.
     details->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), details);
-    details->TxtZone->setFocus();
-    QTest::keyClick(details->TxtZone, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), details->TxtFromCM);
+    D(details).ZoneValue->setFocus();
+    QTest::keyClick(D(details).ZoneValue, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), D(details).MgrsValue);
+    QTest::keyClick(D(details).MgrsValue, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), D(details).FromMeridianValue);
   }
 };
 

@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "details/frm_details.hpp"
+#include "details/point_details_window.hpp"
 #include "parameters/frm_parm.hpp"
 #include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
