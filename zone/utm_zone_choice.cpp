@@ -72,16 +72,4 @@ std::optional<UtmZone> ReadChosenZone(std::string_view zone_text, Hemisphere hem
   return std::nullopt;
 }
 
-bool MayChangeParameters(bool point_file_open, const UtmZone& zone, ui::MessageSink& messages) {
-  if (!point_file_open) return true;
-  return messages.AskYesNo(PointFileChangeQuestion(zone), ui::DefaultAnswer::No);
-}
-
-std::string PointFileChangeQuestion(const UtmZone& zone) {
-  return "A point file is open, and its header records the projection parameters it was "
-         "opened with: points saved after the change will not match the file's header. "
-         "Change the parameters to UTM zone " +
-         ZoneText(zone) + " all the same?";
-}
-
 }  // namespace quorvane::zone

@@ -42,15 +42,4 @@ ZoneProposal ProposeUtmZone(const std::optional<worksheet::LatitudeLongitude>& p
 std::optional<UtmZone> ReadChosenZone(std::string_view zone_text, Hemisphere hemisphere,
                                       ui::MessageSink& messages);
 
-// While a point file is open its header records the parameters it was
-// opened with, so a change is asked for first, with No as the default:
-// true when the change may go ahead.
-bool MayChangeParameters(bool point_file_open, const UtmZone& zone, ui::MessageSink& messages);
-
-// The question, e.g. for zone 32 North:
-//   A point file is open, and its header records the projection parameters
-//   it was opened with: points saved after the change will not match the
-//   file's header. Change the parameters to UTM zone 32 North all the same?
-std::string PointFileChangeQuestion(const UtmZone& zone);
-
 }  // namespace quorvane::zone

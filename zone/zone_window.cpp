@@ -19,6 +19,7 @@
 #include "ui/twips.hpp"
 #include "ui/window_frame.hpp"
 #include "ui/window_kit.hpp"
+#include "worksheet/zone_change.hpp"
 
 namespace quorvane::zone {
 namespace {
@@ -116,19 +117,11 @@ void ZoneWindow::Choose() {
     ZoneField->setFocus();
     return;
   }
-  if (!MayChangeParameters(point_file_open_ && point_file_open_(), *zone, messages)) {
+  if (!worksheet::MayChangeParameters(point_file_open_ && point_file_open_(), *zone, messages)) {
     reject();
     return;
   }
-  // Every text is formed before the first is written, so the parameters
-  // change all at once.
-  const UtmParameterTexts texts = UtmParameters(*zone);
-  parameters_.SetSettingText(Setting::ScaleFactor, texts.scale_factor);
-  parameters_.SetSettingText(Setting::BaseParallel, texts.base_parallel);
-  parameters_.SetSettingText(Setting::FalseNorthing, texts.false_northing);
-  parameters_.SetSettingText(Setting::FalseEasting, texts.false_easting);
-  parameters_.SetSettingText(Setting::CentralMeridian, texts.central_meridian);
-  parameters_.SelectFeet(texts.feet);
+  worksheet::SetParametersToZone(*zone, parameters_);
   accept();
 }
 

@@ -13,6 +13,7 @@
 #include "core/projection_settings.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/worksheet/fake_worksheet.hpp"
+#include "worksheet/zone_change.hpp"
 #include "zone/utm_zone_choice.hpp"
 
 namespace {
@@ -172,17 +173,17 @@ TEST(UtmZoneChoice, AsksWithNoAsDefaultOnlyWhileAPointFileIsOpen) {
       "with: points saved after the change will not match the file's header. Change the "
       "parameters to UTM zone 32 North all the same?";
   quorvane::testing::RecordingMessages closed;
-  EXPECT_TRUE(quorvane::zone::MayChangeParameters(false, zone, closed));
+  EXPECT_TRUE(quorvane::worksheet::MayChangeParameters(false, zone, closed));
   EXPECT_TRUE(closed.shown.empty());
 
   quorvane::testing::RecordingMessages unanswered;  // Enter takes the default
-  EXPECT_FALSE(quorvane::zone::MayChangeParameters(true, zone, unanswered));
+  EXPECT_FALSE(quorvane::worksheet::MayChangeParameters(true, zone, unanswered));
   EXPECT_EQ(unanswered.shown, std::vector<std::string>{question});
   EXPECT_EQ(unanswered.question_defaults, std::vector<quorvane::ui::DefaultAnswer>{quorvane::ui::DefaultAnswer::No});
 
   quorvane::testing::RecordingMessages yes;
   yes.yes_answers.push_back(true);
-  EXPECT_TRUE(quorvane::zone::MayChangeParameters(true, zone, yes));
+  EXPECT_TRUE(quorvane::worksheet::MayChangeParameters(true, zone, yes));
 }
 
 }  // namespace

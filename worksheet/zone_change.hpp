@@ -1,0 +1,30 @@
+#pragma once
+// Setting the parameters to a UTM zone, as the UTM zone window and a pasted
+// UTM or MGRS point of another zone do: the question asked first while a
+// point file is open, and the settings written as a user would type them.
+
+#include <string>
+
+#include "core/utm_zone.hpp"
+#include "parameters/parameter_editor.hpp"
+#include "ui/message_sink.hpp"
+
+namespace quorvane::worksheet {
+
+// While a point file is open its header records the parameters it was
+// opened with, so a change is asked for first, with No as the default:
+// true when the change may go ahead.
+bool MayChangeParameters(bool point_file_open, const UtmZone& zone, ui::MessageSink& messages);
+
+// The question, e.g. for zone 32 North:
+//   A point file is open, and its header records the projection parameters
+//   it was opened with: points saved after the change will not match the
+//   file's header. Change the parameters to UTM zone 32 North all the same?
+std::string PointFileChangeQuestion(const UtmZone& zone);
+
+// Writes the zone's settings (UtmParameters: central meridian, scale factor,
+// false easting and northing, base parallel, Metres) through `parameters`,
+// all formed before the first is written; the spheroid stays.
+void SetParametersToZone(const UtmZone& zone, parameters::ParameterEditor& parameters);
+
+}  // namespace quorvane::worksheet
