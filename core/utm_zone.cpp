@@ -9,8 +9,6 @@ namespace {
 
 constexpr double kSouthmostUtmLatitude = -80;
 constexpr double kNorthmostUtmLatitude = 84;
-constexpr double kUtmScaleFactor = 0.9996;
-constexpr double kUtmFalseEasting = 500000;
 
 // The 6-degree zone of a longitude in [-180, 180]. The longitude is floored
 // to whole degrees first: every zone edge is a whole degree, and whole

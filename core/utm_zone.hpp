@@ -36,6 +36,9 @@ inline constexpr int kFirstUtmZone = 1;
 inline constexpr int kLastUtmZone = 60;
 // The false northing of the South, in metres: the equator's southern northing.
 inline constexpr double kUtmSouthFalseNorthing = 10000000;
+// Every zone's scale factor on its central meridian and false easting (m).
+inline constexpr double kUtmScaleFactor = 0.9996;
+inline constexpr double kUtmFalseEasting = 500000;
 
 // Whether a latitude (degrees) lies where UTM reaches, from 80 S to 84 N,
 // both included; north and south of that the polar grids take over.

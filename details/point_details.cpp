@@ -8,6 +8,7 @@
 #include "core/ground_scale.hpp"
 #include "core/mgrs.hpp"
 #include "core/number_text.hpp"
+#include "core/point_mgrs.hpp"
 #include "core/series_exact_comparison.hpp"
 #include "core/tm_series.hpp"
 #include "core/units.hpp"
@@ -21,17 +22,6 @@ using worksheet::WorksheetField;
 
 // A length of the grid unit in metres.
 double InMetres(double length, bool feet) { return feet ? FeetToMetres(length) : length; }
-
-// The reference, when the parameters form a zone with the lettering's axes
-// and the point lies within the zone's grid squares.
-std::optional<std::string> MgrsReferenceText(const ProjectionSettings& settings,
-                                             const std::optional<UtmZone>& zone, double x_metres,
-                                             double y_metres, double latitude) {
-  if (!zone || !HasMgrsLettering(settings)) return std::nullopt;
-  const auto reference = MgrsFromUtm(*zone, x_metres, y_metres, latitude);
-  if (!reference) return std::nullopt;
-  return reference->Text();
-}
 
 // The line shown where there is no reference.
 std::string WhyNoMgrs(const ProjectionSettings& settings, const std::optional<UtmZone>& zone,
@@ -139,8 +129,10 @@ PointDetails DetailsOfPoint(const worksheet::WorksheetFields& fields,
   details.series_minus_exact_x = FormatPattern(comparison->difference_x_mm, "0.000") + " mm";
   details.series_minus_exact_y = FormatPattern(comparison->difference_y_mm, "0.000") + " mm";
   // A zone means Metres, so the exact values are the zone's metres.
+  const std::optional<MgrsReference> reference =
+      MgrsOfPoint(settings, point->latitude, point->longitude);
   const std::optional<std::string> mgrs =
-      MgrsReferenceText(settings, zone, e.x, e.y, point->latitude);
+      reference ? std::optional<std::string>(reference->Text()) : std::nullopt;
   details.mgrs = mgrs ? *mgrs : WhyNoMgrs(settings, zone, point->latitude);
 
   const std::optional<double> height = ReadStrict(ground.height.empty() ? "0" : ground.height);

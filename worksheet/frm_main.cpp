@@ -1,6 +1,8 @@
 #include "worksheet/frm_main.hpp"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -25,6 +27,7 @@
 #include "ui/keyboard_rules.hpp"
 #include "ui/message_boxes.hpp"
 #include "ui/named_control.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/reading_cue.hpp"
 #include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
@@ -241,6 +244,8 @@ void FrmMain::BuildMenus() {
   MnuExit->setObjectName("MnuExit");
   MnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+  BuildEditMenu();
+
   MnuOps = menuBar()->addMenu("&Options");
   MnuOps->setObjectName("MnuOps");
   MnuParm = MnuOps->addAction("P&rojection Parameters");
@@ -259,6 +264,24 @@ void FrmMain::BuildMenus() {
   MnuHelpMe->setObjectName("MnuHelpMe");
   MnuAbout = MnuHelp->addAction("About...");
   MnuAbout->setObjectName("MnuAbout");
+}
+
+void FrmMain::BuildEditMenu() {
+  // Between File and Options: one point in and out as text.
+  MnuEdit = menuBar()->addMenu("&Edit");
+  MnuEdit->setObjectName("MnuEdit");
+  MnuPaste = MnuEdit->addAction("&Paste Point");
+  MnuPaste->setObjectName("MnuPaste");
+  MnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+  MnuCopyAs = MnuEdit->addMenu("Copy Point &As");
+  MnuCopyAs->setObjectName("MnuCopyAs");
+  const char* const names[] = {"MnuCopyDD", "MnuCopyDms", "MnuCopyGrid", "MnuCopyUtm",
+                               "MnuCopyMgrs"};
+  for (std::size_t i = 0; i < kPointForms.size(); ++i) {
+    QAction* item = MnuCopyAs->addAction(ui::ToQString(PointFormMenuText(kPointForms[i])));
+    item->setObjectName(names[i]);
+    copy_items_[i] = item;
+  }
 }
 
 void FrmMain::SetTabOrder() {
@@ -309,6 +332,11 @@ void FrmMain::ConnectEvents() {
   connect(MnuZone, &QAction::triggered, this, &FrmMain::zoneWindowAsked);
   connect(MnuSpheroids, &QAction::triggered, this, [] { parameters::ShowSpheroidsWindow(parameters::ParameterWindowEditor()); });
   connect(MnuDetails, &QAction::triggered, this, &FrmMain::pointDetailsAsked);
+  connect(MnuPaste, &QAction::triggered, this, &FrmMain::OnPastePoint);
+  connect(MnuCopyAs, &QMenu::aboutToShow, this, &FrmMain::ShowCopyFormsThatApply);
+  for (std::size_t i = 0; i < kPointForms.size(); ++i)
+    connect(copy_items_[i], &QAction::triggered, this,
+            [this, form = kPointForms[i]] { CopyPointAs(form); });
   connect(MnuHelpMe, &QAction::triggered, this, [] { info::ShowHelpWindow(); });
   connect(MnuAbout, &QAction::triggered, this, [] { info::ShowCreditsWindow(); });
 }
@@ -454,6 +482,21 @@ void FrmMain::OnOptionToggled(GeographicView view, bool checked) {
   }
   emit conversionCommandRan();
 }
+
+void FrmMain::ShowCopyFormsThatApply() {
+  // The parameters as they stand, without creating their window for a menu.
+  const ProjectionSettings settings(parameters::ParameterTextsNow());
+  for (std::size_t i = 0; i < kPointForms.size(); ++i)
+    copy_items_[i]->setEnabled(PointAs(kPointForms[i], *this, settings).has_value());
+}
+
+void FrmMain::CopyPointAs(PointForm form) {
+  const std::optional<std::string> text =
+      PointAs(form, *this, ProjectionSettings(parameters::ParameterTextsNow()));
+  if (text) QGuiApplication::clipboard()->setText(ui::ToQString(*text));
+}
+
+void FrmMain::OnPastePoint() {}
 
 void FrmMain::OnSavePoints() {
   const bool was_open = point_file_.IsOpen();

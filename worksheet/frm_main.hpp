@@ -14,6 +14,7 @@
 #include <array>
 
 #include "worksheet/conversion_commands.hpp"
+#include "worksheet/point_copy_forms.hpp"
 #include "worksheet/point_file/point_file_commands.hpp"
 #include "worksheet/point_file/point_file_session.hpp"
 #include "worksheet/point_in_step.hpp"
@@ -95,6 +96,7 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void FitTextsToPlaces(bool font_found_before);
   void NameControlsForScreenReaders();
   void BuildMenus();
+  void BuildEditMenu();
   void SetTabOrder();
   void ConnectEvents();
   void KeepCommentRowWhole();
@@ -107,6 +109,10 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void OnSavePoints();
   void OnSavePoint();
   void OnViewPoints();
+  // Edit > "&Paste Point" and "Copy Point &As".
+  void OnPastePoint();
+  void ShowCopyFormsThatApply();
+  void CopyPointAs(PointForm form);
   // After a point-file command: the viewer follows the file's new lines,
   // and a file that was open and is closed now is remembered for it.
   void AfterPointFileCommand(bool was_open);
@@ -157,6 +163,10 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   QAction* MnuSave;  // "Save Points", checked while a point file is open
   QAction* MnuView;  // "&View Points...", the point-file viewer
   QAction* MnuExit;
+  QMenu* MnuEdit;
+  QAction* MnuPaste;  // "&Paste Point", Ctrl+Shift+V
+  QMenu* MnuCopyAs;   // "Copy Point &As", one item for each form (point_copy_forms.hpp)
+  std::array<QAction*, kPointForms.size()> copy_items_{};
   QMenu* MnuOps;
   QAction* MnuParm;
   QAction* MnuZone;       // "UTM &Zone..."

@@ -811,10 +811,12 @@ class FrmMainTest : public QObject {
 
   void menusWithAccessKeysAndShortcuts() {
     const QList<QAction*> bar = w->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->text(), QString("&File"));
-    QCOMPARE(bar[1]->text(), QString("&Options"));
-    QCOMPARE(bar[2]->text(), QString("Help"));
+    // Edit, for one point in and out as text, stands between File and Options.
+    QCOMPARE(bar[1]->text(), QString("&Edit"));
+    QCOMPARE(bar[2]->text(), QString("&Options"));
+    QCOMPARE(bar[3]->text(), QString("Help"));
     const QList<QAction*> file = c.MnuFile->actions();
     QCOMPARE(file.size(), 4);
     QCOMPARE(file[0], c.MnuSave);
