@@ -7,8 +7,6 @@
 namespace quorvane {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string ParameterName(Setting setting) {
   return "The " + std::string(SettingCaption(setting));
 }
@@ -18,12 +16,6 @@ constexpr std::string_view kTooLarge = " is too large to compute with.";
 
 }  // namespace
 
-std::string QuotedTooLarge(std::string_view text) {
-  constexpr std::size_t kShown = 12;
-  if (text.size() <= kShown) return Quoted(text);
-  return Quoted(std::string(text.substr(0, kShown)) + "\u2026");
-}
-
 std::optional<double> ReadCoordinate(std::string_view field_name, std::string_view text,
                                      std::string& problem) {
   std::optional<double> value = ReadStrict(text);
@@ -32,7 +24,7 @@ std::optional<double> ReadCoordinate(std::string_view field_name, std::string_vi
   if (IsBeyondRange(text))
     problem = name + QuotedTooLarge(text) + std::string(kTooLarge);
   else
-    problem = name + Quoted(text) + " is not a number.";
+    problem = name + QuotedText(text) + " is not a number.";
   return value;
 }
 
@@ -59,7 +51,7 @@ std::optional<double> SettingReader::Strict(Setting setting) {
     Fail(ParameterName(setting) + " " + QuotedTooLarge(text) + std::string(kInParameters) +
          std::string(kTooLarge));
   else
-    Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+    Fail(ParameterName(setting) + " " + QuotedText(text) + std::string(kInParameters) +
          " is not a number.");
   return std::nullopt;
 }
@@ -70,7 +62,7 @@ void SettingReader::RejectZero(Setting setting) {
     Fail(ParameterName(setting) + std::string(kInParameters) +
          " is empty, which reads as 0 and makes this conversion impossible.");
   else
-    Fail(ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+    Fail(ParameterName(setting) + " " + QuotedText(text) + std::string(kInParameters) +
          " reads as 0, which makes this conversion impossible.");
 }
 

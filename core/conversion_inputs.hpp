@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "projection_parameters.hpp"
+#include "quoted_text.hpp"
 
 namespace quorvane {
 
@@ -15,15 +16,10 @@ namespace quorvane {
 // failure `problem` receives e.g.: The Latitude "12a" is not a number. A
 // number beyond a double's range is told as such, shortened:
 //   The X "123456789012…" is too large to compute with.
+// Every text these messages quote is quoted by QuotedText (a long one by its
+// two ends and its length), a number too large by QuotedTooLarge.
 std::optional<double> ReadCoordinate(std::string_view field_name, std::string_view text,
                                      std::string& problem);
-
-// How every message quotes a text whose digits lie beyond a double's range:
-// such a text has hundreds of digits, so only its first twelve characters are
-// shown, then an ellipsis: "100000000000…" with the quotation marks. Its
-// first characters are blanks, a sign and digits, so the cut never falls
-// inside a multi-byte character.
-std::string QuotedTooLarge(std::string_view text);
 
 // Reads settings from a ParameterSource; each call reads the field afresh.
 // The first failure is kept in problem(); later calls still work but do not

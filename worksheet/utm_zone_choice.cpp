@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "number_text.hpp"
+#include "quoted_text.hpp"
 
 namespace quorvane::worksheet {
 namespace {
@@ -38,8 +39,8 @@ ZoneProposal FromCentralMeridian(const ParameterSource& parameters) {
   const UtmZone zone = UtmZoneOfCentralMeridian(parameters);
   return {std::to_string(zone.number), zone.hemisphere,
           "No point on the worksheet yet: zone " + std::to_string(zone.number) +
-              " holds the central meridian \"" + parameters.SettingText(Setting::CentralMeridian) +
-              "\"; North is assumed."};
+              " holds the central meridian " +
+              QuotedText(parameters.SettingText(Setting::CentralMeridian)) + "; North is assumed."};
 }
 
 }  // namespace
@@ -75,8 +76,7 @@ std::optional<UtmZone> ReadChosenZone(std::string_view zone_text, Hemisphere hem
   if (zone_text.empty())
     messages.Notify("The zone is empty: type a whole number from 1 to 60.");
   else
-    messages.Notify("The zone \"" + std::string(zone_text) +
-                    "\" is not a whole number from 1 to 60.");
+    messages.Notify("The zone " + QuotedText(zone_text) + " is not a whole number from 1 to 60.");
   return std::nullopt;
 }
 

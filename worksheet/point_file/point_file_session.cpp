@@ -4,9 +4,15 @@
 #include <array>
 #include <optional>
 
+#include "quoted_text.hpp"
+
 namespace quorvane::worksheet {
 namespace {
 
+// A point file's name is quoted whole, however long: it is the one place the
+// message tells the user which file on disk is meant, and a path cut in its
+// middle could name another folder. (The characters a code page lacks are the
+// user's text and are quoted as every such text is, by QuotedText.)
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
   quoted += text;
@@ -90,13 +96,13 @@ std::string CannotCloseMessage(std::string_view file_name, std::string_view reas
 
 std::string UnheldInHeaderMessage(std::string_view file_name, std::string_view characters) {
   return "The point file " + Quoted(file_name) +
-         " is open, but its code page (Windows-1252) cannot hold " + Quoted(characters) +
+         " is open, but its code page (Windows-1252) cannot hold " + QuotedText(characters) +
          " from the projection parameters; the header has \"?\" in their place.";
 }
 
 std::string UnheldInPointMessage(std::string_view characters) {
   return "The point was saved, but the point file's code page (Windows-1252) cannot hold " +
-         Quoted(characters) + "; the line has \"?\" in their place.";
+         QuotedText(characters) + "; the line has \"?\" in their place.";
 }
 
 bool PointFileSession::Open(std::string_view name, const ParameterSource& parameters,
