@@ -43,7 +43,9 @@
 // ("49 30 15.2", "49°30'15.2\"", "49:30:15.2", "49d30m15.2s"), with "°" "º"
 // for degrees, "'" "′" "’" for minutes, '"' "″" "”" (or two minute marks)
 // for seconds, a sign or a hemisphere letter (N S E W, either case, before
-// or after). "-0 30 00" and "S 0 30 00" are south. A plain number (no mark,
+// or after). In the writing with letters, a lowercase s after whole minutes
+// marked m marks the seconds ("49d30m15.2s"); an uppercase S there is south
+// ("49d30m15.2S"). "-0 30 00" and "S 0 30 00" are south. A plain number (no mark,
 // no letter) is read as the worksheet's strict reading reads it.
 //
 // Latitude comes first unless the letters say otherwise ("123W 49N");

@@ -40,12 +40,15 @@ bool IsLetterMinutes(const Token& token) {
   return token.kind == TokenKind::Mark && token.unit == Unit::Minutes && token.letter_mark;
 }
 
-// Whether an "s" right after the last token, a number, marks its seconds: the
-// number follows a minutes mark written as a letter.
+// Whether a lowercase "s" right after the last token, a number, marks its
+// seconds: the number follows whole minutes marked with the letter m.
 bool SecondsLetterFits(const std::vector<Token>& tokens) {
   const std::size_t n = tokens.size();
-  if (n >= 2 && IsLetterMinutes(tokens[n - 2])) return true;
-  return n >= 3 && tokens[n - 2].kind == TokenKind::Blank && IsLetterMinutes(tokens[n - 3]);
+  if (n < 3) return false;
+  const std::size_t mark = tokens[n - 2].kind == TokenKind::Blank ? n - 3 : n - 2;
+  if (mark == 0 || !IsLetterMinutes(tokens[mark])) return false;
+  const Token& minutes = tokens[mark - 1];
+  return minutes.kind == TokenKind::Number && !minutes.has_point;
 }
 
 // Reads a number at `at`; false when the characters there break the grammar.
@@ -143,7 +146,7 @@ std::optional<std::vector<Token>> Tokenize(std::string_view text, DecimalComma c
       token.end = at + 1;
       const char upper = Upper(c);
       if (after_number &&
-          (upper == 'D' || upper == 'M' || (upper == 'S' && SecondsLetterFits(tokens)))) {
+          (upper == 'D' || upper == 'M' || (c == 's' && SecondsLetterFits(tokens)))) {
         token.kind = TokenKind::Mark;
         token.letter_mark = true;
         token.unit = upper == 'D' ? Unit::Degrees : upper == 'M' ? Unit::Minutes : Unit::Seconds;

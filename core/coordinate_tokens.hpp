@@ -9,10 +9,11 @@
 //   mark      degrees: "°" "º" (U+00B0, U+00BA), and "d" or "D" right after
 //             a number; minutes: "'" "′" "’" (U+0027, U+2032, U+2019), and
 //             "m" or "M" right after a number; seconds: '"' "″" "”" (U+0022,
-//             U+2033, U+201D), two minute marks together, and "s" or "S"
-//             right after a number that follows (blanks between allowed) a
-//             minutes mark "m" or "M": in "49d30m15.2s" the s marks
-//             seconds, in "49 30 15.2S" and "49°30'15.2S" it is south
+//             U+2033, U+201D), two minute marks together, and a lowercase
+//             "s" right after a number that follows (blanks between allowed)
+//             whole minutes marked "m" or "M": in "49d30m15.2s" the s marks
+//             seconds; in "49d30m15.2S", "49 30 15.2s", "49°30'15.2s" and
+//             "12d 26.5m 23.6s" it is south
 //   colon     ":"
 //   letter    a hemisphere: "N" "S" "E" "W", either case
 //   blank     a run of spaces, tabs, no-break spaces (U+00A0), thin spaces

@@ -96,6 +96,11 @@ const ReadCase kReadCases[] = {
      Geo{k49_30_15_2, -k123_06, DmsAsWritten{"49", "30", "15.2"}, DmsAsWritten{"-123", "06", ""}}},
     {"DmsLetters", "49d30m15.2s, 123d6m0s W", kDms,
      Geo{k49_30_15_2, -k123_06, DmsAsWritten{"49", "30", "15.2"}, DmsAsWritten{"-123", "6", "0"}}},
+    // After whole minutes marked m, a lowercase s marks seconds, an
+    // uppercase S is south.
+    {"DmsLettersCapitalSIsSouth", "49d30m15.2S 123d6m0sW", kDms,
+     Geo{-k49_30_15_2, -k123_06, DmsAsWritten{"-49", "30", "15.2"},
+         DmsAsWritten{"-123", "6", "0"}}},
     {"DmsPrimes", "49\u00B030\u203215.2\u2033N, 123\u00B006\u2019W", kDms,
      Geo{k49_30_15_2, -k123_06, DmsAsWritten{"49", "30", "15.2"}, DmsAsWritten{"-123", "06", ""}}},
     {"DmsQuotesOfAWordProcessor", "49\u00B030\u201915.2\u201DN 123\u00B06\u2019W", kDms,
