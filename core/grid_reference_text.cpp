@@ -11,6 +11,9 @@ namespace quorvane::coordinate_text {
 namespace {
 
 constexpr double kBandTolerance = 0.1;  // degrees of latitude beyond a band's edges
+// UTM text is read within the eastings and northings the MGRS letters reach
+// (mgrs.hpp): beyond them lie points far outside any zone, and a pair such
+// as "49N 123 6" is no UTM text.
 constexpr double kLowestEasting = 100000;
 constexpr double kHighestEasting = 900000;
 constexpr double kHighestNorthNorthing = 9500000;
@@ -63,8 +66,9 @@ std::string UpperText(std::string_view text) {
 
 bool WithinBand(const std::optional<double>& latitude, const LatitudeBand& band) {
   if (!latitude) return false;
-  const double south = band.south == -80 ? -90 : band.south - kBandTolerance;
-  const double north = band.north == 84 ? 90 : band.north + kBandTolerance;
+  // The outermost bands reach on to the ends of the northings read.
+  const double south = band.letter == 'C' ? -90 : band.south - kBandTolerance;
+  const double north = band.letter == 'X' ? 90 : band.north + kBandTolerance;
   return *latitude >= south && *latitude <= north;
 }
 

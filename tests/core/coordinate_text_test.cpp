@@ -101,6 +101,10 @@ const ReadCase kReadCases[] = {
     {"DmsLettersCapitalSIsSouth", "49d30m15.2S 123d6m0sW", kDms,
      Geo{-k49_30_15_2, -k123_06, DmsAsWritten{"-49", "30", "15.2"},
          DmsAsWritten{"-123", "6", "0"}}},
+    // The S after a second coordinate was taken for the seconds mark of the
+    // first, after its minutes marked M, and the pair read as one angle.
+    {"LettersMinutesThenSouth", "W174d 26.213M 23.6S", kDdm,
+     Geo{-23.6, -174.43688333333333, std::nullopt, DmsAsWritten{"-174", "26.213", ""}}},
     {"DmsPrimes", "49\u00B030\u203215.2\u2033N, 123\u00B006\u2019W", kDms,
      Geo{k49_30_15_2, -k123_06, DmsAsWritten{"49", "30", "15.2"}, DmsAsWritten{"-123", "06", ""}}},
     {"DmsQuotesOfAWordProcessor", "49\u00B030\u201915.2\u201DN 123\u00B06\u2019W", kDms,
