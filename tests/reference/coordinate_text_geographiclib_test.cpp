@@ -23,7 +23,6 @@
 
 #include <GeographicLib/DMS.hpp>
 #include <GeographicLib/MGRS.hpp>
-#include <GeographicLib/UTMUPS.hpp>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -31,13 +30,13 @@
 #include <vector>
 
 #include "coordinate_text.hpp"
+#include "random_mgrs_reference.hpp"
 
 namespace quorvane {
 namespace {
 
 using GeographicLib::DMS;
 using GeographicLib::MGRS;
-using GeographicLib::UTMUPS;
 
 template <typename T>
 const T& Pick(std::mt19937& random, const std::vector<T>& choices) {
@@ -277,19 +276,11 @@ TEST(CoordinateTextBesideGeographicLib, WhatTheReaderReadsGeographicLibReadsAlik
 // written with blanks where the reader allows them and in either case.
 TEST(CoordinateTextBesideGeographicLib, MgrsReferences) {
   std::mt19937 random(85212);
-  std::uniform_real_distribution<double> latitude(-80, 84);
-  std::uniform_real_distribution<double> longitude(-180, 180);
   for (int i = 0; i < 20000; ++i) {
-    const double lat = latitude(random);
-    const double lon = longitude(random);
-    int zone = 0;
-    bool north = true;
-    double x = 0, y = 0;
-    UTMUPS::Forward(lat, lon, zone, north, x, y);
-    const int digits = std::uniform_int_distribution<int>(1, 5)(random);
-    std::string reference;
-    MGRS::Forward(zone, north, x, y, lat, digits, reference);
-    const std::size_t band = reference.find_first_not_of("0123456789");
+    const testing::RandomReference generated =
+        testing::RandomPointReference(random, std::uniform_int_distribution<int>(1, 5)(random));
+    const std::string& reference = generated.text;
+    const std::size_t band = generated.band;
     std::string text = reference.substr(0, band);
     if (text[0] == '0' && Chance(random, 0.5)) text.erase(0, 1);  // "4Q..." for "04Q..."
     const auto blank = [&] { return Chance(random, 0.3) ? " " : ""; };

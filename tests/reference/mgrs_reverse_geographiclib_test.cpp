@@ -14,6 +14,7 @@
 #include <string>
 
 #include "mgrs.hpp"
+#include "random_mgrs_reference.hpp"
 
 namespace quorvane {
 namespace {
@@ -95,30 +96,21 @@ TEST(MgrsReverseBesideGeographicLib, RandomOtherZones) {
 // 10 km, read back to squares that hold the points.
 TEST(MgrsReverseBesideGeographicLib, ReferencesOfRandomPoints) {
   std::mt19937 random(1984);
-  std::uniform_real_distribution<double> latitude(-80, 84);
-  std::uniform_real_distribution<double> longitude(-180, 180);
   std::uniform_int_distribution<int> digits(1, 5);
   for (int i = 0; i < 20000; ++i) {
-    const double lat = latitude(random);
-    const double lon = longitude(random);
-    int zone = 0;
-    bool north = true;
-    double x = 0, y = 0;
-    UTMUPS::Forward(lat, lon, zone, north, x, y);
-    std::string text;
-    MGRS::Forward(zone, north, x, y, lat, digits(random), text);
-    const std::size_t letters = text.find_first_not_of("0123456789") + 1;
-    const std::string numbers = text.substr(letters + 2);
+    const testing::RandomReference point = testing::RandomPointReference(random, digits(random));
+    const std::string& text = point.text;
+    const std::string numbers = text.substr(point.band + 3);
     const MgrsReading ours =
-        UtmFromMgrs({text.substr(0, letters), text.substr(letters, 2),
+        UtmFromMgrs({text.substr(0, point.band + 1), text.substr(point.band + 1, 2),
                      numbers.substr(0, numbers.size() / 2), numbers.substr(numbers.size() / 2)});
     ASSERT_TRUE(ours.position.has_value()) << text;
     const TheirReading theirs = Theirs(text);
     EXPECT_EQ(ours.position->easting, theirs.easting) << text;
     EXPECT_EQ(ours.position->northing, theirs.northing) << text;
     const double half = ours.position->square_size / 2;
-    EXPECT_LE(std::fabs(ours.position->easting - x), half) << text;
-    EXPECT_LE(std::fabs(ours.position->northing - y), half) << text;
+    EXPECT_LE(std::fabs(ours.position->easting - point.easting), half) << text;
+    EXPECT_LE(std::fabs(ours.position->northing - point.northing), half) << text;
   }
 }
 
