@@ -32,7 +32,8 @@
 // blanks ("49.5 -123.1", "49°30'15\" -123°06'"), or else at the one gap that
 // follows a mark or a hemisphere letter or comes before a letter ("49 30
 // 15.2N 123 6W") and leaves two coordinates. A text that blanks alone could
-// split more than one way ("49 30 15.2 -123 6") is refused, asking for a
+// split more than one way ("49 30 15.2 -123 6": a sign does not show where
+// the second begins, since a positive one has none) is refused, asking for a
 // comma. Where the separator is a semicolon, tab or slash, "," in a number
 // is a decimal comma ("49,5; -123,1"), and a note says so; otherwise a comma
 // separates and never stands for a point.
@@ -45,8 +46,9 @@
 // for seconds, a sign or a hemisphere letter (N S E W, either case, before
 // or after). In the writing with letters, a lowercase s after whole minutes
 // marked m marks the seconds ("49d30m15.2s"); an uppercase S there is south
-// ("49d30m15.2S"). "-0 30 00" and "S 0 30 00" are south. A plain number (no mark,
-// no letter) is read as the worksheet's strict reading reads it.
+// ("49d30m15.2S"). "-0 30 00" and "S 0 30 00" are south. A minus sign beside
+// a letter ("-123W") is refused, not guessed. A plain number (no mark, no
+// letter) is read as the worksheet's strict reading reads it.
 //
 // Latitude comes first unless the letters say otherwise ("123W 49N");
 // latitudes lie within 90 degrees, longitudes within 180. Two plain numbers
