@@ -7,8 +7,6 @@
 namespace quorvane {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string ParameterName(Setting setting) {
   return "The " + std::string(SettingCaption(setting));
 }
@@ -28,17 +26,11 @@ std::string_view CoordinateName(Coordinate coordinate) {
   return "";
 }
 
-std::string QuotedTooLarge(std::string_view text) {
-  constexpr std::size_t kShown = 12;
-  if (text.size() <= kShown) return Quoted(text);
-  return Quoted(std::string(text.substr(0, kShown)) + "\u2026");
-}
-
 Outcome<double> ReadNamedNumber(std::string_view name, std::string_view text) {
   if (const std::optional<double> value = ReadStrict(text)) return *value;
   const std::string the = "The " + std::string(name) + " ";
   if (IsBeyondRange(text)) return Refusal{the + QuotedTooLarge(text) + std::string(kTooLarge), {}};
-  return Refusal{the + Quoted(text) + " is not a number.", {}};
+  return Refusal{the + QuotedText(text) + " is not a number.", {}};
 }
 
 Outcome<double> ReadCoordinate(Coordinate coordinate, std::string_view text) {
@@ -49,7 +41,7 @@ Outcome<double> ReadCoordinate(Coordinate coordinate, std::string_view text) {
 
 std::optional<Refusal> LatitudeBeyondPoles(double latitude, std::string_view as_written) {
   if (std::fabs(latitude) <= 90) return std::nullopt;
-  return Refusal{"The Latitude " + Quoted(as_written) +
+  return Refusal{"The Latitude " + QuotedText(as_written) +
                      " lies beyond the poles: a latitude runs from -90 to 90 degrees.",
                  Coordinate::Latitude};
 }
@@ -76,7 +68,7 @@ std::optional<double> SettingCheck::Strict(Setting setting) {
     Fail(setting, ParameterName(setting) + " " + QuotedTooLarge(text) +
                       std::string(kInParameters) + std::string(kTooLarge));
   else
-    Fail(setting, ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+    Fail(setting, ParameterName(setting) + " " + QuotedText(text) + std::string(kInParameters) +
                       " is not a number.");
   return std::nullopt;
 }
@@ -87,7 +79,7 @@ void SettingCheck::RejectZero(Setting setting) {
     Fail(setting, ParameterName(setting) + std::string(kInParameters) +
                       " is empty, which reads as 0 and makes this conversion impossible.");
   else
-    Fail(setting, ParameterName(setting) + " " + Quoted(text) + std::string(kInParameters) +
+    Fail(setting, ParameterName(setting) + " " + QuotedText(text) + std::string(kInParameters) +
                       " reads as 0, which makes this conversion impossible.");
 }
 

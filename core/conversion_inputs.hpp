@@ -10,6 +10,7 @@
 #include "core/conversion_outcome.hpp"
 #include "core/projection_parameters.hpp"
 #include "core/projection_settings.hpp"
+#include "core/quoted_text.hpp"
 
 namespace quorvane {
 
@@ -21,6 +22,8 @@ std::string_view CoordinateName(Coordinate coordinate);
 //   The Latitude "12a" is not a number.
 // A number beyond a double's range is told as such, shortened:
 //   The X "123456789012…" is too large to compute with.
+// Every text these messages quote is quoted by QuotedText (a long one by its
+// two ends and its length), a number too large by QuotedTooLarge.
 Outcome<double> ReadCoordinate(Coordinate coordinate, std::string_view text);
 
 // Any other value typed by the user and read with the strict reading, named
@@ -34,13 +37,6 @@ Outcome<double> ReadNamedNumber(std::string_view name, std::string_view text);
 // quoting the latitude `as_written` (the text typed, or the degrees, minutes
 // and seconds texts it came from). Nothing for a latitude within +-90.
 std::optional<Refusal> LatitudeBeyondPoles(double latitude, std::string_view as_written);
-
-// How every message quotes a text whose digits lie beyond a double's range:
-// such a text has hundreds of digits, so only its first twelve characters are
-// shown, then an ellipsis: "100000000000…" with the quotation marks. Its
-// first characters are blanks, a sign and digits, so the cut never falls
-// inside a multi-byte character.
-std::string QuotedTooLarge(std::string_view text);
 
 // Checks the settings of one reading in the order a conversion uses them.
 // The first failure is kept; later calls still answer but do not replace

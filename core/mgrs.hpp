@@ -18,6 +18,16 @@
 //          metres, truncated (MGRS names the square that holds the point,
 //          so 4998.9 m is 04998, not 04999).
 // No spaces are written, as GeographicLib and its GeoConvert write it.
+//
+// Read back (UtmFromMgrs), a reference names a square: 100 km with no digits
+// after the letters, 10 km with one digit each for easting and northing, and
+// so on to 1 m with five. The letters repeat (the rows every 2000 km), so the
+// band tells which of the squares so lettered is meant: the one that reaches
+// into the band (any part of it, as GeographicLib's MGRS::Reverse allows, so
+// a square that straddles a band edge may be given with either band), on the
+// band's side of the equator; bands C and X also take the rows beyond 80 S
+// and 84 N that the letters reach. For every zone, band and pair of letters
+// this accepts the same squares as GeographicLib and gives the same centres.
 
 #include <optional>
 #include <string>
@@ -60,6 +70,64 @@ struct MgrsReference {
 // or a value that is not finite.
 std::optional<MgrsReference> MgrsFromUtm(const UtmZone& zone, double easting, double northing,
                                          double latitude_degrees);
+
+// The latitude bands of UTM and MGRS: 8 degrees high from 80 S, C to X
+// without I and O; X is 12 degrees high (72 N to 84 N). C to M lie south of
+// the equator, N to X north of it.
+struct LatitudeBand {
+  char letter = 'N';
+  int south = 0;  // degrees, the southern edge, which belongs to the band
+  int north = 8;  // degrees, the northern edge
+  Hemisphere hemisphere = Hemisphere::North;
+};
+
+// The band of an upper-case letter, or nothing for A, B, I, O, Y, Z (the
+// polar grids' letters and the two never used) and anything else.
+std::optional<LatitudeBand> LatitudeBandOfLetter(char letter);
+
+// The latitude (degrees) of a point given by its UTM coordinates, worked out
+// on the WGS 1984 spheroid with the exact transverse Mercator (the northing
+// of the South includes its false northing of 10000000 m). Nothing when the
+// point lies beyond the projection's domain (past a pole, or too far from the
+// zone's meridian) or a value is not finite.
+std::optional<double> Wgs84LatitudeOfUtm(const UtmZone& zone, double easting, double northing);
+
+// Why a reference read back names no square.
+enum class MgrsProblem {
+  kZone,               // the zone is not 1 to 60 (or not one or two digits)
+  kBand,               // the band letter is not C to X (without I and O)
+  kColumn,             // the column letter is not one of the zone's eight
+  kRow,                // the row letter is not A to V (without I and O)
+  kSquareOutsideBand,  // no square so lettered reaches into the band
+  kDigits,             // easting and northing are not 1 to 5 digits each, as many
+};
+
+// The centre of the square a reference names, in UTM coordinates of its zone.
+struct MgrsPosition {
+  UtmZone zone;          // the hemisphere is the band's
+  LatitudeBand band;
+  double easting = 0;    // metres, false easting included
+  double northing = 0;   // metres, false northing included (10000000 in the South)
+  int digits = 0;        // per coordinate, 1 to 5
+  double square_size = 0;  // metres: 10000 for one digit ... 1 for five
+};
+
+struct MgrsReading {
+  std::optional<MgrsPosition> position;
+  MgrsProblem problem = MgrsProblem::kZone;  // when there is no position
+};
+
+// Reads back a reference given in its four parts, upper case, without
+// blanks: `grid_zone` one or two digits and the band ("11S", "04Q", "4Q"),
+// `square` the two letters, `easting` and `northing` the digits (1 to 5
+// each, as many). The centre of the square is returned, as GeographicLib's
+// MGRS::Reverse returns it with centerp: "11SLT8521268464" is zone 11 North,
+// easting 385212.5, northing 3768464.5. Only UTM references are read: the
+// polar grids' (bands A, B, Y, Z) are refused as kBand. Unlike
+// GeographicLib, a reference must have digits (a square of 10 km at most:
+// the 100 km square alone locates nothing a worksheet can use) and at most
+// five each (1 m: the worksheet writes MGRS to the metre).
+MgrsReading UtmFromMgrs(const MgrsReference& reference);
 
 // Whether the spheroid axes in the parameters are those of WGS 1984 or
 // GRS 1980, whose lettering MgrsFromUtm uses. The semi-major axis must read

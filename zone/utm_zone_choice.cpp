@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.hpp"
+#include "core/quoted_text.hpp"
 
 namespace quorvane::zone {
 namespace {
@@ -34,8 +35,8 @@ ZoneProposal FromCentralMeridian(const ProjectionSettings& parameters) {
   const UtmZone zone = UtmZoneOfCentralMeridian(parameters);
   return {std::to_string(zone.number), zone.hemisphere,
           "No point on the worksheet yet: zone " + std::to_string(zone.number) +
-              " holds the central meridian \"" + parameters.Text(Setting::CentralMeridian) +
-              "\"; North is assumed."};
+              " holds the central meridian " +
+              QuotedText(parameters.Text(Setting::CentralMeridian)) + "; North is assumed."};
 }
 
 }  // namespace
@@ -67,8 +68,7 @@ std::optional<UtmZone> ReadChosenZone(std::string_view zone_text, Hemisphere hem
   if (zone_text.empty())
     messages.Notify("The zone is empty: type a whole number from 1 to 60.");
   else
-    messages.Notify("The zone \"" + std::string(zone_text) +
-                    "\" is not a whole number from 1 to 60.");
+    messages.Notify("The zone " + QuotedText(zone_text) + " is not a whole number from 1 to 60.");
   return std::nullopt;
 }
 

@@ -28,7 +28,7 @@ using GeographicLib::UTMUPS;
 constexpr int kOneMetre = 5;       // GeographicLib's precision for 1 m
 constexpr double kCentimetre = 1e-7;  // in degrees, about 1 cm
 
-struct UtmPoint {
+struct UtmPointRead {
   int zone;
   bool north;
   double easting;
@@ -38,14 +38,14 @@ struct UtmPoint {
 
 // The UTM coordinates of a point in its standard zone, or in `zone` when
 // one is given.
-UtmPoint Utm(double latitude, double longitude, int zone = UTMUPS::STANDARD) {
-  UtmPoint p{0, true, 0, 0, latitude};
+UtmPointRead Utm(double latitude, double longitude, int zone = UTMUPS::STANDARD) {
+  UtmPointRead p{0, true, 0, 0, latitude};
   double gamma = 0, k = 0;
   UTMUPS::Forward(latitude, longitude, p.zone, p.north, p.easting, p.northing, gamma, k, zone);
   return p;
 }
 
-std::string Describe(const UtmPoint& p) {
+std::string Describe(const UtmPointRead& p) {
   std::ostringstream text;
   text.precision(17);
   text << "zone " << p.zone << (p.north ? "N" : "S") << " E " << p.easting << " N " << p.northing
@@ -53,7 +53,7 @@ std::string Describe(const UtmPoint& p) {
   return text.str();
 }
 
-void ExpectSameReference(const UtmPoint& p) {
+void ExpectSameReference(const UtmPointRead& p) {
   SCOPED_TRACE(Describe(p));
   std::string expected;
   MGRS::Forward(p.zone, p.north, p.easting, p.northing, p.latitude, kOneMetre, expected);
@@ -120,9 +120,9 @@ TEST(MgrsBesideGeographicLib, NorwayAndSvalbard) {
 TEST(MgrsBesideGeographicLib, EquatorAndNorthingsAcrossIt) {
   for (double longitude : {-177.0, -2.5, 9.0, 14.0, 178.9}) {
     // On the equator: northing 0 in the North, 10000000 in the South.
-    UtmPoint north = Utm(0, longitude);
+    UtmPointRead north = Utm(0, longitude);
     ExpectSameReference(north);
-    UtmPoint south = north;
+    UtmPointRead south = north;
     south.north = false;
     south.northing += 10000000;
     ExpectSameReference(south);
@@ -131,11 +131,11 @@ TEST(MgrsBesideGeographicLib, EquatorAndNorthingsAcrossIt) {
 
     // Just south of the equator in the northern numbering (negative
     // northing), and just north of it in the southern one.
-    UtmPoint below = Utm(-0.5, longitude);
+    UtmPointRead below = Utm(-0.5, longitude);
     below.north = true;
     below.northing -= 10000000;
     ExpectSameReference(below);
-    UtmPoint above = Utm(0.5, longitude);
+    UtmPointRead above = Utm(0.5, longitude);
     above.north = false;
     above.northing += 10000000;
     ExpectSameReference(above);
@@ -144,7 +144,7 @@ TEST(MgrsBesideGeographicLib, EquatorAndNorthingsAcrossIt) {
 
 TEST(MgrsBesideGeographicLib, EastingOnTheLastColumnEdge) {
   for (double northing : {0.0, 1234567.8, 5000000.0}) {
-    UtmPoint p{33, true, 900000, northing, 0};
+    UtmPointRead p{33, true, 900000, northing, 0};
     double longitude = 0;
     UTMUPS::Reverse(p.zone, p.north, p.easting, p.northing, p.latitude, longitude);
     ExpectSameReference(p);

@@ -148,6 +148,10 @@ TEST(UtmZoneChoice, ReadsAWholeZoneFrom1To60) {
       {"7.5", 0, "The zone \"7.5\" is not a whole number from 1 to 60."},
       {"-7", 0, "The zone \"-7\" is not a whole number from 1 to 60."},
       {"32V", 0, "The zone \"32V\" is not a whole number from 1 to 60."},
+      // A long text is shown by its ends; it was quoted whole.
+      {"zone 11 as the receiver showed it on the morning of the survey, north", 0,
+       "The zone \"zone 11 as the receiver show\u2026morning of the survey, north\" (69 "
+       "characters) is not a whole number from 1 to 60."},
       {"", 0, "The zone is empty: type a whole number from 1 to 60."},
   };
   for (const auto& row : rows) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/quoted_text.hpp"
+
 namespace quorvane::worksheet {
 namespace {
 
@@ -45,7 +47,9 @@ std::string CharacterNames(QStringView characters) {
     names += name;
   };
   const auto end_run = [&] {
-    if (!run.empty()) add("\"" + run + "\"");
+    // A long run (a paste in another script) is shortened as every message
+    // shortens a long text.
+    if (!run.empty()) add(QuotedText(run));
     run.clear();
   };
   for (qsizetype i = 0; i < characters.size();) {
