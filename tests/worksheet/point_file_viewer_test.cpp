@@ -11,7 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,6 +41,7 @@
 using quorvane::worksheet::ExistingPointFileViewer;
 using quorvane::worksheet::FrmMain;
 using quorvane::worksheet::FrmPointFile;
+using quorvane::worksheet::PrintedLinesFont;
 
 namespace {
 
@@ -90,6 +91,20 @@ void WhenDialogOpens(const std::function<void(Dialog*)>& answer) {
 bool LineInView(const QPlainTextEdit* box, int line) {
   QTextCursor cursor(box->document()->findBlockByNumber(line));
   return box->viewport()->rect().contains(box->cursorRect(cursor));
+}
+
+// The characters of `text` (line breaks aside) that take another width
+// across than "0" in `metrics`' font, each once: none in a fixed-pitch face,
+// whose columns line up. What fontconfig says of the face does not count:
+// it calls Noto Sans Mono, whose characters are all of one width, not fixed.
+QString CharactersOfOtherWidth(const QFontMetricsF& metrics, const QString& text) {
+  const qreal width = metrics.horizontalAdvance(QChar('0'));
+  QString other;
+  for (const QChar character : text)
+    if (character != '\n' && metrics.horizontalAdvance(character) != width &&
+        !other.contains(character))
+      other += character;
+  return other;
 }
 
 }  // namespace
@@ -177,7 +192,9 @@ class PointFileViewerTest : public QObject {
     QCOMPARE(viewer->Label1->text(), QString("Point File"));
     QCOMPARE(viewer->Label2->text(), path);
     QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText + RecordLine("Fence corner"));
-    QVERIFY(QFontInfo(viewer->TxtPoints->font()).fixedPitch());
+    QCOMPARE(CharactersOfOtherWidth(QFontMetricsF(viewer->TxtPoints->font()),
+                                    viewer->TxtPoints->toPlainText()),
+             QString());
     QVERIFY(viewer->TxtPoints->isReadOnly());
     QCOMPARE(boxes.shown, Texts{"Enter the filename"});
     // Modeless: the worksheet goes on taking points.
@@ -335,6 +352,9 @@ class PointFileViewerTest : public QObject {
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QVERIFY(viewer->Print(printer));
+    // The columns line up on paper too.
+    QCOMPARE(CharactersOfOtherWidth(QFontMetricsF(PrintedLinesFont(), &printer), expected.join("")),
+             QString());
 
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
