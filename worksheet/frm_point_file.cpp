@@ -60,13 +60,15 @@ constexpr int kButtonGap = 120;
 
 // The pieces a file is read in: the first at once, which holds every file of
 // a few thousand points whole, then each from the event loop, sized to take
-// about kPieceNanoseconds (a key pressed meanwhile waits no longer than
-// that). Adding text to the box costs some 40 ms a megabyte on a desktop
-// processor of today (bench/README.md), so most pieces come near a megabyte.
+// about kPieceNanoseconds, so that a key pressed meanwhile waits little
+// longer than that (the turn also paints, and now and then Qt's document
+// grows its tables). Adding text to the box costs some 40 ms a megabyte
+// on a desktop processor of today (bench/README.md): pieces of about half a
+// megabyte, and at most one.
 constexpr qint64 kFirstPiece = 256 * 1024;
 constexpr qint64 kSmallestPiece = 64 * 1024;
-constexpr qint64 kLargestPiece = 4 * 1024 * 1024;
-constexpr qint64 kPieceNanoseconds = 30'000'000;
+constexpr qint64 kLargestPiece = 1024 * 1024;
+constexpr qint64 kPieceNanoseconds = 20'000'000;
 
 void ShowMessage(const QString& text) { ui::Messages().Notify(text.toStdString()); }
 

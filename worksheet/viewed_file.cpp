@@ -103,12 +103,6 @@ bool ReadAt(int fd, qint64 offset, qint64 expected, qint64 most, QByteArray& int
 
 }  // namespace
 
-bool ViewedFileReader::StillTheFileRead(int fd, dev_t device, ino_t inode, qint64 size) const {
-  if (!started_ || device != device_ || inode != inode_ || size < offset_) return false;
-  QByteArray there;
-  return ReadAt(fd, offset_ - tail_.size(), tail_.size(), tail_.size(), there) && there == tail_;
-}
-
 ViewedPiece ViewedFileReader::ReadOn(qint64 most) {
   ViewedPiece piece;
   // Not blocking: a pipe opened for reading would otherwise wait for a
@@ -133,36 +127,43 @@ ViewedPiece ViewedFileReader::ReadOn(qint64 most) {
     return piece;
   }
   const qint64 size = status.st_size;
-  if (!StillTheFileRead(file.get(), status.st_dev, status.st_ino, size)) {
+  most = std::max<qint64>(most, 1);
+  const auto read_from = [&](qint64 from, QByteArray& bytes) {
+    // One byte more than the size promises, so that the end is seen at once.
+    return ReadAt(file.get(), from, size - from + 1, most + (offset_ - from), bytes);
+  };
+
+  // The last bytes read are read again in front of the new ones, in the same
+  // read: a file written over in place no longer holds them there.
+  const bool same_file =
+      started_ && status.st_dev == device_ && status.st_ino == inode_ && size >= offset_;
+  qint64 from = same_file ? offset_ - tail_.size() : 0;
+  QByteArray bytes;
+  bool read = read_from(from, bytes);
+  if (read && (!same_file || !bytes.startsWith(tail_))) {
     started_ = true;
     device_ = status.st_dev;
     inode_ = status.st_ino;
     offset_ = 0;
     tail_.clear();
     piece.afresh = true;
+    if (from != 0) read = read_from(from = 0, bytes);
   }
-
-  QByteArray bytes;
-  most = std::max<qint64>(most, 1);
-  // One byte more than the size promises, so that the end is seen at once.
-  if (!ReadAt(file.get(), offset_, size - offset_ + 1, most, bytes)) {
+  if (!read) {
     piece.failure = SystemReason(errno);
     // Whatever was shown may not be the file's any more: the next read
     // starts again.
     started_ = false;
     return piece;
   }
-  piece.text = ContinuedText(bytes, tail_.isEmpty() ? '\0' : tail_.back());
-  offset_ += bytes.size();
-  if (bytes.size() >= kTailBytes) {
-    tail_ = bytes.last(kTailBytes);
-  } else {
-    tail_ += bytes;
-    if (tail_.size() > kTailBytes) tail_.remove(0, tail_.size() - kTailBytes);
-  }
+
+  const QByteArrayView added = QByteArrayView(bytes).sliced(offset_ - from);
+  piece.text = ContinuedText(added, tail_.isEmpty() ? '\0' : tail_.back());
+  offset_ += added.size();
+  tail_ = bytes.last(std::min<qsizetype>(kTailBytes, bytes.size()));
 
   piece.read = true;
-  piece.at_end = bytes.size() < most;
+  piece.at_end = added.size() < most;
   piece.bytes_read = offset_;
   piece.file_size = std::max(size, offset_);
   return piece;

@@ -48,13 +48,10 @@ class ViewedFileReader {
   ViewedPiece ReadOn(qint64 most);
 
  private:
-  // Whether the file open as `fd`, of `device` and `inode` and `size`
-  // bytes, is still the one read so far.
-  bool StillTheFileRead(int fd, dev_t device, ino_t inode, qint64 size) const;
-
-  // How many of the last bytes read are checked at each read: enough to tell a
-  // file written over in place (a header written anew, a line mended) from one
-  // that only grew, for the price of one small read.
+  // How many of the last bytes read are read again, and checked, at each
+  // read: enough to tell a file written over in place (a header written
+  // anew, a line mended) from one that only grew, at the price of a few
+  // kilobytes more in the same read.
   static constexpr qint64 kTailBytes = 4096;
 
   QString path_;
