@@ -19,22 +19,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frm_point_file.hpp"
 #include "offscreen_windows.hpp"
-#include "point_file_test_support.hpp"
 #include "point_file_viewer.hpp"
 #include "point_file_writer.hpp"
 #include "ratio_reporter.hpp"
+#include "viewer_bench_support.hpp"
 
 namespace {
 
@@ -53,12 +52,10 @@ const std::string kRecordLine =
 // temporary folder, open in the worksheet's writer for points to be added.
 class PointFileOfLines {
  public:
-  explicit PointFileOfLines(int lines) : path_(dir_.filePath("points.txt").toStdString()) {
-    QFile file(QString::fromStdString(path_));
-    bytes_ = quorvane::testing::kDefaultHeaderBytes;
-    for (int n = 0; n < lines; ++n) bytes_ += quorvane::testing::kWorkedExampleBytes;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes_) != bytes_.size()) std::abort();
-    file.close();
+  explicit PointFileOfLines(int lines)
+      : path_(dir_.filePath("points.txt").toStdString()),
+        bytes_(quorvane::bench::PointFileBytes(lines)) {
+    if (!quorvane::bench::WriteNewFile(QString::fromStdString(path_), bytes_)) std::abort();
     if (!writer_.OpenKeeping(path_) || !writer_.Append()) std::abort();
   }
   const std::string& Path() const { return path_; }
@@ -107,23 +104,14 @@ void SaveWithViewer(benchmark::State& state) {
 
 void SaveWithBareWindow(benchmark::State& state) {
   PointFileOfLines file(static_cast<int>(state.range(0)));
-  QPlainTextEdit box;
-  box.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  box.setReadOnly(true);
-  box.setLineWrapMode(QPlainTextEdit::NoWrap);
-  box.setUndoRedoEnabled(false);
-  box.resize(viewer_box_size);
-  // The file's text as the viewer shows it (the header holds no byte that
-  // Latin-1 and Windows-1252 read differently).
-  QString text = QString::fromLatin1(file.Bytes());
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.chop(1);
-  box.setPlainText(text);
-  box.show();
-  box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+  const std::unique_ptr<QPlainTextEdit> box = quorvane::bench::BareViewerBox();
+  box->resize(viewer_box_size);
+  box->setPlainText(quorvane::bench::BareViewerText(file.Bytes()));
+  box->show();
+  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
   Settle();
   const QString line = "\n" + QString::fromStdString(kRecordLine);
-  for (auto _ : state) OneSaveWithBareWindow(file, box, line);
+  for (auto _ : state) OneSaveWithBareWindow(file, *box, line);
 }
 
 }  // namespace

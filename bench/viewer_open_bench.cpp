@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollBar>
@@ -35,6 +34,7 @@
 #include "offscreen_windows.hpp"
 #include "point_file_test_support.hpp"
 #include "point_file_viewer.hpp"
+#include "viewer_bench_support.hpp"
 
 namespace {
 
@@ -100,18 +100,11 @@ Opening OpenInBareBox(const QString& path) {
   QElapsedTimer clock;
   const double cpu = ProcessorMilliseconds();
   clock.start();
-  auto* box = new QPlainTextEdit;
-  box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  box->setReadOnly(true);
-  box->setLineWrapMode(QPlainTextEdit::NoWrap);
-  box->setUndoRedoEnabled(false);
+  // Kept to the end of the process, as the viewer is.
+  QPlainTextEdit* box = quorvane::bench::BareViewerBox().release();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) std::exit(1);
-  QString text = QString::fromLatin1(file.readAll());
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.chop(1);
-  box->setPlainText(text);
-  text.clear();
+  box->setPlainText(quorvane::bench::BareViewerText(file.readAll()));
   box->show();
   box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
   Settle();
@@ -128,10 +121,7 @@ int Measure(const QString& contender, const QString& path, int argc, char** argv
     // The fonts, the style and the platform's first window, before counting.
     QTemporaryDir dir;
     const QString small = dir.filePath("small.txt");
-    QFile file(small);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(quorvane::testing::kDefaultHeaderBytes);
-    file.close();
+    if (!quorvane::bench::WriteNewFile(small, quorvane::bench::PointFileBytes(0))) return 1;
     QWidget* first = quorvane::worksheet::ShowPointFileViewer(small.toStdString());
     Settle();
     delete first;
@@ -164,18 +154,12 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   QTemporaryDir dir;
   const QString path = dir.filePath("points.txt");
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(quorvane::testing::kDefaultHeaderBytes);
-    const QByteArray line = quorvane::testing::kWorkedExampleBytes;
-    QByteArray block;
-    for (int n = 0; n < 10000; ++n) block += line;
-    while (file.size() < qint64{megabytes} * 1000 * 1000) file.write(block);
-  }
+  // Whole blocks of 10,000 lines, up to at least the size asked for.
+  const qint64 line_bytes = quorvane::testing::kWorkedExampleBytes.size();
+  const qint64 lines = (qint64{megabytes} * 1000 * 1000 / line_bytes + 9999) / 10000 * 10000;
+  if (!quorvane::bench::WriteNewFile(path, quorvane::bench::PointFileBytes(lines))) return 1;
   const double file_kb = QFile(path).size() / 1024.0;
-  std::printf("file: %.1f MB, %lld lines\n", file_kb * 1024 / 1e6,
-              QFile(path).size() / quorvane::testing::kWorkedExampleBytes.size());
+  std::printf("file: %.1f MB, %lld record lines\n", file_kb * 1024 / 1e6, lines);
   std::printf("%-8s %9s %10s %11s %12s %9s %9s %6s %9s %6s %10s\n", "", "shown ms", "filled ms",
               "longest ms", "turns >100ms", "cpu ms", "peak MB", "x file", "kept MB", "x file",
               "before MB");
