@@ -147,7 +147,10 @@ ViewedPiece ViewedFileReader::ReadOn(qint64 most) {
     offset_ = 0;
     tail_.clear();
     piece.afresh = true;
-    if (from != 0) read = read_from(from = 0, bytes);
+    if (from != 0) {
+      from = 0;
+      read = read_from(from, bytes);
+    }
   }
   if (!read) {
     piece.failure = SystemReason(errno);
