@@ -15,13 +15,14 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-#include <cstdio>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bare_window.hpp"
+#include "bench/offscreen_windows.hpp"
+#include "bench/ratio_reporter.hpp"
 #include "info/frm_about.hpp"
 #include "info/frm_help.hpp"
 #include "info/info_windows.hpp"
@@ -32,15 +33,9 @@
 namespace {
 
 using quorvane::bench::BuildBare;
+using quorvane::bench::Settle;
 using quorvane::bench::Sketch;
 using quorvane::bench::WidgetSketch;
-
-// Lets the shown window take its expose and first paint, and a closed or
-// deleted one go.
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // One window of the program: how the program opens it, and how it goes.
 struct ProgramWindow {
@@ -81,46 +76,10 @@ void OpenBareWindow(benchmark::State& state, const WidgetSketch& sketch) {
   }
 }
 
-// The console report, and then each window's time beside its bare copy's
-// (the median where repetitions were asked for).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const ProgramWindow& window : kWindows) {
-      const std::string name = window.name;
-      const auto program = times_.find("Window/" + name + "/program");
-      const auto bare = times_.find("Window/" + name + "/bare");
-      if (program == times_.end() || bare == times_.end()) continue;
-      std::printf("%-10s %.2fx the bare window\n", window.name, program->second / bare->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
-// The offscreen platform notes every raise() it cannot carry out; that is
-// its own affair, not the program's, and would bury the report.
-QtMessageHandler qt_message_handler = nullptr;
-
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith("This plugin does not support")) return;
-  if (qt_message_handler) qt_message_handler(type, context, text);
-}
-
 int main(int argc, char** argv) {
-  qt_message_handler = qInstallMessageHandler(QuietOffscreenNotes);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  quorvane::bench::UseQuietOffscreenPlatform();
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
 
@@ -143,7 +102,12 @@ int main(int argc, char** argv) {
                                  sketches[i])
         ->Unit(benchmark::kMicrosecond);
   }
-  RatioReporter reporter;
+  std::vector<quorvane::bench::RatioLine> ratios;
+  for (const ProgramWindow& window : kWindows) {
+    const std::string name = window.name;
+    ratios.push_back({name, "Window/" + name + "/program", "Window/" + name + "/bare"});
+  }
+  quorvane::bench::RatioReporter reporter(ratios);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -1,6 +1,7 @@
 #include "viewer/frm_point_file.hpp"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/heading_font.hpp"
@@ -56,6 +58,18 @@ constexpr int kPrintWidth = 1452;
 constexpr int kPreviewWidth = 1692;
 constexpr int kButtonGap = 120;
 
+// The pieces a file is read in: the first at once, which holds every file of
+// a few thousand points whole, then each from the event loop, sized to take
+// about kPieceNanoseconds, so that a key pressed meanwhile waits little
+// longer than that (the turn also paints, and now and then Qt's document
+// grows its tables). Adding text to the box costs some 40 ms a megabyte
+// on a desktop processor of today (bench/README.md): pieces of about half a
+// megabyte, and at most one.
+constexpr qint64 kFirstPiece = 256 * 1024;
+constexpr qint64 kSmallestPiece = 64 * 1024;
+constexpr qint64 kLargestPiece = 1024 * 1024;
+constexpr qint64 kPieceNanoseconds = 20'000'000;
+
 void ShowMessage(const QString& text) { ui::Messages().Notify(text.toStdString()); }
 
 }  // namespace
@@ -66,7 +80,8 @@ QFont PrintedLinesFont() {
   return font;
 }
 
-FrmPointFile::FrmPointFile(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
+FrmPointFile::FrmPointFile(QWidget* parent)
+    : QWidget(parent, ui::kResizableFrame), piece_bytes_(kFirstPiece) {
   setObjectName("FrmPointFile");
   setWindowTitle("Point File");
   setWindowIcon(SheetIcon());
@@ -108,6 +123,13 @@ void FrmPointFile::CreateControls() {
   auto* print_keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
   connect(print_keys, &QShortcut::activated, this, &FrmPointFile::OnPrint);
 
+  LblReading = Named<QLabel>("LblReading", this);
+  LblReading->hide();
+  filling_ = new QTimer(this);
+  // Zero: each piece as soon as the events that came meanwhile are handled.
+  filling_->setInterval(0);
+  connect(filling_, &QTimer::timeout, this, &FrmPointFile::ReadNextPiece);
+
   setTabOrder(TxtPoints, Command2);
   setTabOrder(Command2, Command1);
   TxtPoints->setFocus();
@@ -141,6 +163,9 @@ void FrmPointFile::PlaceControls() {
   Command1->setGeometry(right - print_width, buttons_top, print_width, button_height);
   Command2->setGeometry(Command1->x() - TwipsToPixels(kButtonGap) - preview_width, buttons_top,
                         preview_width, button_height);
+  LblReading->setGeometry(margin, buttons_top,
+                          std::max(0, Command2->x() - TwipsToPixels(kButtonGap) - margin),
+                          button_height);
 
   const int box_top = TwipsToPixels(kBoxTop);
   const int box_bottom = buttons_top - TwipsToPixels(kButtonGap);
@@ -156,37 +181,95 @@ void FrmPointFile::ShowPath() {
 }
 
 bool FrmPointFile::ShowFile(const QString& path) {
-  const ViewedFile file = ReadViewedFile(path);
-  if (!file.read) {
-    ShowMessage(CannotReadMessage(QDir::toNativeSeparators(path), file.failure));
+  ViewedFileReader reader(path);
+  const ViewedPiece first = reader.ReadOn(kFirstPiece);
+  if (!first.read) {
+    ShowMessage(CannotReadMessage(QDir::toNativeSeparators(path), first.failure));
     return false;
   }
+  StopReading();
+  follow_to_end_ = false;
+  reader_ = std::move(reader);
   path_ = path;
   setWindowFilePath(path_);
   ShowPath();
-  TxtPoints->setPlainText(file.text);
+  ShowPiece(first);
   ScrollToLastLine();
   return true;
 }
 
 bool FrmPointFile::FollowFile() {
   if (path_.isEmpty()) return false;
-  const ViewedFile file = ReadViewedFile(path_);
-  if (!file.read) {
-    ShowMessage(CannotReadMessage(QDir::toNativeSeparators(path_), file.failure));
+  if (IsReading()) {
+    // The filling reads on to the file's end, where the new lines are.
+    follow_to_end_ = true;
+    return true;
+  }
+  const ViewedPiece piece = reader_.ReadOn(piece_bytes_);
+  if (!piece.read) {
+    ShowMessage(CannotReadMessage(QDir::toNativeSeparators(path_), piece.failure));
     return false;
   }
-  const QString shown = TxtPoints->toPlainText();
-  if (file.text.startsWith(shown) && !shown.isEmpty()) {
+  ShowPiece(piece);
+  ScrollToLastLine();
+  return true;
+}
+
+bool FrmPointFile::IsReading() const { return filling_->isActive(); }
+
+void FrmPointFile::ShowPiece(const ViewedPiece& piece) {
+  if (piece.afresh) {
+    TxtPoints->setPlainText(piece.text);
+  } else if (!piece.text.isEmpty()) {
     // Only the new end goes in, so that what the user has selected stays.
     QTextCursor end(TxtPoints->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(file.text.mid(shown.size()));
-  } else if (file.text != shown) {
-    TxtPoints->setPlainText(file.text);
+    end.insertText(piece.text);
   }
-  ScrollToLastLine();
-  return true;
+  if (piece.at_end) {
+    StopReading();
+    return;
+  }
+  // More to come: "Reading… n %", below 100 until the last piece is in.
+  const qint64 percent =
+      piece.file_size > 0 ? std::min<qint64>(99, piece.bytes_read * 100 / piece.file_size) : 0;
+  LblReading->setText(QStringLiteral("Reading\u2026 %1 %").arg(percent));
+  LblReading->show();
+  Command1->setEnabled(false);
+  Command2->setEnabled(false);
+  filling_->start();
+}
+
+void FrmPointFile::ReadNextPiece() {
+  QScrollBar* lines = TxtPoints->verticalScrollBar();
+  // The box follows the filling while its last line is in view; once the
+  // user has moved it elsewhere, it stays there.
+  const bool at_last_line = lines->value() == lines->maximum();
+  QElapsedTimer took;
+  took.start();
+  const qint64 most = piece_bytes_;
+  const ViewedPiece piece = reader_.ReadOn(most);
+  if (!piece.read) {
+    StopReading();
+    ShowMessage(CannotReadMessage(QDir::toNativeSeparators(path_), piece.failure));
+    return;
+  }
+  ShowPiece(piece);
+  if (!piece.at_end) {
+    piece_bytes_ = std::clamp(most * kPieceNanoseconds / std::max<qint64>(took.nsecsElapsed(), 1),
+                              kSmallestPiece, kLargestPiece);
+  }
+  if (at_last_line || follow_to_end_) lines->setValue(lines->maximum());
+  if (IsReading()) return;
+  if (at_last_line || follow_to_end_) ScrollToLastLine();
+  follow_to_end_ = false;
+}
+
+void FrmPointFile::StopReading() {
+  filling_->stop();
+  LblReading->hide();
+  Command1->setEnabled(true);
+  Command2->setEnabled(true);
 }
 
 void FrmPointFile::ScrollToLastLine() {
@@ -206,6 +289,8 @@ bool FrmPointFile::Print(QPrinter& printer) {
 }
 
 void FrmPointFile::OnPrint() {
+  // The whole file is printed, so printing waits until it has filled in.
+  if (IsReading()) return;
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer_.get(), this);
   dialog.setWindowTitle("Print Point File");
@@ -214,6 +299,7 @@ void FrmPointFile::OnPrint() {
 }
 
 void FrmPointFile::OnPreview() {
+  if (IsReading()) return;
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintPreviewDialog preview(printer_.get(), this);
   preview.setWindowTitle("Print Preview");

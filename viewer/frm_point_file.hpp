@@ -8,15 +8,24 @@
 //
 // Which file it shows, and when it reads it again, is decided by
 // point_file_viewer.hpp; the window reads, shows and prints.
+//
+// A large file is shown at once and filled in pieces from the event loop,
+// each sized to take a few tens of milliseconds, so that the window answers
+// keys and clicks while it fills; "Reading… n %" stands beside the buttons
+// meanwhile, and printing waits for the whole file. Closing the window stops
+// the reading.
 
 #include <QPrinter>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
+#include "viewer/viewed_file.hpp"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace quorvane::ui {
 class RuleLine;
@@ -31,16 +40,22 @@ class FrmPointFile : public QWidget {
   explicit FrmPointFile(QWidget* parent = nullptr);
   ~FrmPointFile() override;
 
-  // Reads the file at `path` (absolute) and shows it from its last line.
-  // When it cannot be read, one message names it and gives the system's
-  // reason, and the window keeps what it showed; false then.
+  // Reads the file at `path` (absolute) from its start and shows it from
+  // its last line; a large file goes on filling in after this returns. When
+  // it cannot be read, one message names it and gives the system's reason,
+  // and the window keeps what it showed; false then.
   bool ShowFile(const QString& path);
 
-  // Reads the shown file again. Lines added at its end are added to the box
-  // (a selection stays) and the last line is scrolled into view; a file
-  // that changed otherwise is shown afresh. False, with the message of
-  // ShowFile, when it cannot be read.
+  // Reads what the shown file gained since the last read and adds it to the
+  // box (a selection stays); the last line is scrolled into view. A file
+  // that changed otherwise (viewed_file.hpp says how that is told) is shown
+  // afresh. While the file is still filling in, the filling takes the new
+  // lines with it. False, with the message of ShowFile, when it cannot be
+  // read.
   bool FollowFile();
+
+  // Whether the file is still filling in.
+  bool IsReading() const;
 
   // The absolute path of the file shown; empty before the first.
   const QString& FilePath() const { return path_; }
@@ -56,6 +71,7 @@ class FrmPointFile : public QWidget {
   QPlainTextEdit* TxtPoints;      // the file's lines
   QPushButton* Command1;          // "&Print..."
   QPushButton* Command2;          // "Print Pre&view..."
+  QLabel* LblReading;             // "Reading… n %" while the file fills in
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -63,13 +79,27 @@ class FrmPointFile : public QWidget {
  private:
   void CreateControls();
   void PlaceControls();
-  void ShowText(const QString& text);
   void ShowPath();
+  // Puts a piece read into the box; while more is to come, shows how much
+  // has been read and has the next piece read from the event loop.
+  void ShowPiece(const ViewedPiece& piece);
+  void ReadNextPiece();
+  void StopReading();
   void ScrollToLastLine();
   void OnPrint();
   void OnPreview();
 
   QString path_;
+  ViewedFileReader reader_;
+  // Fires from the event loop while the file fills in; a child of the
+  // window, so that closing the window stops it.
+  QTimer* filling_ = nullptr;
+  // How many bytes the next piece reads: adjusted after each piece so that a
+  // piece takes about the time aimed at, whatever the machine.
+  qint64 piece_bytes_;
+  // Whether the last line is to be in view when the filling ends: a save
+  // while it filled asks for its line.
+  bool follow_to_end_ = false;
   // Kept for the window's life, so a second print starts from the choices
   // made in the first.
   std::unique_ptr<QPrinter> printer_;

@@ -1,7 +1,9 @@
 // The point-file viewer as a user meets it, with real files: File >
 // "&View Points..." by its access key shows the open point file, else the
 // last one closed, else asks with the file dialog (answered through the
-// message seam); it follows the file while points are saved; its text is
+// message seam); it follows the file while points are saved, reading only
+// what each save adds, and shows afresh a file changed otherwise; a large
+// file shows at once and fills in while keys go on working; its text is
 // fixed-pitch, read-only, selectable and copyable; it prints every line to a
 // PDF file, read back with pdftotext, with the page headers; Ctrl+P and
 // "Print Pre&view..." open the print dialogs.
@@ -11,7 +13,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +31,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 
 #include "tests/support/recording_messages.hpp"
@@ -39,8 +43,10 @@
 #include "worksheet/frm_main.hpp"
 
 using quorvane::viewer::ExistingPointFileViewer;
+using quorvane::viewer::FollowPointFile;
 using quorvane::worksheet::FrmMain;
 using quorvane::viewer::FrmPointFile;
+using quorvane::viewer::PrintedLinesFont;
 
 namespace {
 
@@ -90,6 +96,52 @@ void WhenDialogOpens(const std::function<void(Dialog*)>& answer) {
 bool LineInView(const QPlainTextEdit* box, int line) {
   QTextCursor cursor(box->document()->findBlockByNumber(line));
   return box->viewport()->rect().contains(box->cursorRect(cursor));
+}
+
+// The characters of `text` (line breaks aside) that take another width
+// across than "0" in `metrics`' font, each once: none in a fixed-pitch face,
+// whose columns line up. What fontconfig says of the face does not count:
+// it calls Noto Sans Mono, whose characters are all of one width, not fixed.
+QString CharactersOfOtherWidth(const QFontMetricsF& metrics, const QString& text) {
+  const qreal width = metrics.horizontalAdvance(QChar('0'));
+  QString other;
+  for (const QChar character : text)
+    if (character != '\n' && metrics.horizontalAdvance(character) != width &&
+        !other.contains(character))
+      other += character;
+  return other;
+}
+
+// A point file of the default header and `count` record lines "Point 1" on,
+// as bytes, and as the viewer shows it.
+struct PointLines {
+  QByteArray bytes;
+  QString text;
+};
+PointLines ManyPointLines(int count) {
+  PointLines lines{quorvane::testing::kDefaultHeaderBytes, kHeaderText};
+  const QByteArray record = QByteArray(quorvane::testing::kWorkedExampleBytes).chopped(14);
+  lines.bytes.reserve(lines.bytes.size() + qsizetype{count} * (record.size() + 16));
+  lines.text.reserve(lines.bytes.capacity());
+  for (int n = 1; n <= count; ++n) {
+    const QByteArray comment = "Point " + QByteArray::number(n);
+    lines.bytes += record + comment + "\r\n";
+    if (n > 1) lines.text += '\n';
+    lines.text += RecordLine(QString::fromLatin1(comment));
+  }
+  return lines;
+}
+
+// Where two long texts first differ, for a failure message that does not
+// print megabytes.
+QString FirstDifference(const QString& shown, const QString& expected) {
+  qsizetype at = 0;
+  while (at < shown.size() && at < expected.size() && shown[at] == expected[at]) ++at;
+  return QString("%1 characters shown, %2 expected, first difference at %3: \"%4\"")
+      .arg(shown.size())
+      .arg(expected.size())
+      .arg(at)
+      .arg(shown.mid(at, 40));
 }
 
 }  // namespace
@@ -177,7 +229,9 @@ class PointFileViewerTest : public QObject {
     QCOMPARE(viewer->Label1->text(), QString("Point File"));
     QCOMPARE(viewer->Label2->text(), path);
     QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText + RecordLine("Fence corner"));
-    QVERIFY(QFontInfo(viewer->TxtPoints->font()).fixedPitch());
+    QCOMPARE(CharactersOfOtherWidth(QFontMetricsF(viewer->TxtPoints->font()),
+                                    viewer->TxtPoints->toPlainText()),
+             QString());
     QVERIFY(viewer->TxtPoints->isReadOnly());
     QCOMPARE(boxes.shown, Texts{"Enter the filename"});
     // Modeless: the worksheet goes on taking points.
@@ -190,7 +244,8 @@ class PointFileViewerTest : public QObject {
   }
 
   void followsEachSavedPointAndKeepsTheSelection() {
-    OpenPointFile(dir->filePath("points.txt"));
+    const QString path = dir->filePath("points.txt");
+    OpenPointFile(path);
     ViewPoints();
     FrmPointFile* viewer = ShownViewer();
     QVERIFY(viewer);
@@ -217,6 +272,172 @@ class PointFileViewerTest : public QObject {
              QString("            Quorvane Conversion ver 1.0"));
     QCOMPARE(viewer->TxtPoints->horizontalScrollBar()->value(), 0);
     QCOMPARE(boxes.shown, Texts{"Enter the filename"});
+
+    // Another program mends the spheroid's name in the header in place: the
+    // file keeps its size and its last lines. A save reads only the line it
+    // adds, so the box keeps the header it showed (a viewer that read the
+    // whole file again would show the mended name, and lose the selection).
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      QVERIFY(file.seek(quorvane::testing::FileBytes(path).indexOf("Clarke 1866")));
+      QCOMPARE(file.write("Clarke 1880"), 11);
+    }
+    SavePoint("Point 61");
+    expected += RecordLine("Point 61");
+    QVERIFY2(viewer->TxtPoints->toPlainText() == expected,
+             qPrintable(FirstDifference(viewer->TxtPoints->toPlainText(), expected)));
+    QVERIFY(LineInView(viewer->TxtPoints, viewer->TxtPoints->blockCount() - 1));
+    QCOMPARE(viewer->TxtPoints->textCursor().selectedText(),
+             QString("            Quorvane Conversion ver 1.0"));
+    // View Points reads the file anew from its start.
+    ViewPoints();
+    QCOMPARE(viewer->TxtPoints->toPlainText(), QString(expected).replace("Clarke 1866", "Clarke 1880"));
+  }
+
+  void showsTheFileAsAnotherProgramChangesIt_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("shown");
+    // Added to: a read goes on where the last one stopped.
+    QTest::newRow("CR LF split between two reads") << QByteArray("one\r") << "append"
+                                                   << QByteArray("\ntwo\r\n") << "one\ntwo";
+    QTest::newRow("unfinished line finished") << QByteArray("one\r\ntw") << "append"
+                                              << QByteArray("o\r\nthree") << "one\ntwo\nthree";
+    QTest::newRow("empty line added") << QByteArray("one\n") << "append" << QByteArray("\n")
+                                      << "one\n";
+    // Changed otherwise: shown afresh from the file's start.
+    QTest::newRow("written over, shorter")
+        << QByteArray("one\r\ntwo\r\nthree\r\n") << "write over" << QByteArray("new\r\n")
+        << "new";
+    QTest::newRow("written over, longer")
+        << QByteArray("old header\r\npoint\r\n") << "write over"
+        << QByteArray("new header\r\npoint\r\nanother point\r\n")
+        << "new header\npoint\nanother point";
+    QTest::newRow("a line mended, same size")
+        << QByteArray("point 1\r\npoint 2\r\n") << "write over"
+        << QByteArray("point 1\r\npoint 7\r\n") << "point 1\npoint 7";
+    QTest::newRow("emptied") << QByteArray("one\r\ntwo\r\n") << "write over" << QByteArray()
+                             << "";
+    QTest::newRow("replaced by another file")
+        << QByteArray("one\r\n") << "replace" << QByteArray("other\r\nfile\r\n")
+        << "other\nfile";
+  }
+
+  void showsTheFileAsAnotherProgramChangesIt() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, how);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, shown);
+    const QString path = WriteFile("changing.txt", before);
+    boxes.chosen_files.push_back(path.toStdString());
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    if (how == "append") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::Append));
+      QCOMPARE(file.write(after), after.size());
+    } else if (how == "write over") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(after), after.size());
+    } else {
+      QVERIFY(!WriteFile("other.txt", after).isEmpty());
+      QCOMPARE(std::rename(qPrintable(dir->filePath("other.txt")), qPrintable(path)), 0);
+    }
+    // What a save asks of the viewer.
+    FollowPointFile(path.toStdString());
+    QCOMPARE(viewer->TxtPoints->toPlainText(), shown);
+    QCOMPARE(boxes.shown, Texts{"View Points"});
+  }
+
+  void aLargeFileShowsAtOnceAndFillsInWhileKeysWork() {
+    // About 21 MB: far more than one piece.
+    const int count = 240000;
+    const PointLines lines = ManyPointLines(count);
+    const QString path = WriteFile("large.txt", lines.bytes);
+    QVERIFY(!path.isEmpty());
+    boxes.chosen_files.push_back(path.toStdString());
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    // The window is there with the first lines, saying how far it has read.
+    QVERIFY(viewer->LblReading->isVisible());
+    QVERIFY2(QRegularExpression("^Reading\u2026 \\d{1,2} %$").match(viewer->LblReading->text()).hasMatch(),
+             qPrintable(viewer->LblReading->text()));
+    QVERIFY(viewer->TxtPoints->blockCount() > 13);
+    QVERIFY(viewer->TxtPoints->blockCount() < 13 + count);
+    QVERIFY(!viewer->Command1->isEnabled());
+    QVERIFY(!viewer->Command2->isEnabled());
+
+    // A key pressed meanwhile reaches the box through the event loop, and is
+    // answered before the reading ends: Down takes the cursor to the second
+    // line and the view to the top, where it stays while the box fills.
+    bool reading_when_answered = false;
+    int cursor_moves = 0;
+    connect(viewer->TxtPoints, &QPlainTextEdit::cursorPositionChanged, viewer, [&] {
+      ++cursor_moves;
+      reading_when_answered = viewer->LblReading->isVisible();
+    });
+    QCoreApplication::postEvent(viewer->TxtPoints,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    QCoreApplication::postEvent(viewer->TxtPoints,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
+    QTRY_COMPARE(cursor_moves, 1);
+    QVERIFY(reading_when_answered);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->LblReading->isVisible(), 300000);
+    QVERIFY2(viewer->TxtPoints->toPlainText() == lines.text,
+             qPrintable(FirstDifference(viewer->TxtPoints->toPlainText(), lines.text)));
+    QCOMPARE(viewer->TxtPoints->textCursor().blockNumber(), 1);
+    QVERIFY(LineInView(viewer->TxtPoints, 1));
+    QVERIFY(viewer->Command1->isEnabled());
+    QVERIFY(viewer->Command2->isEnabled());
+    QCOMPARE(boxes.shown, Texts{"View Points"});
+  }
+
+  void aPointSavedWhileTheFileFillsInIsShownOnce() {
+    const PointLines lines = ManyPointLines(120000);
+    const QString path = WriteFile("survey.txt", lines.bytes);
+    QVERIFY(!path.isEmpty());
+    boxes.choice_answers.push_back("&Append");
+    OpenPointFile(path);
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->LblReading->isVisible());
+    SavePoint("Gate post");
+    QVERIFY(viewer->LblReading->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->LblReading->isVisible(), 300000);
+    const QString expected = lines.text + "\n" + RecordLine("Gate post");
+    QVERIFY2(viewer->TxtPoints->toPlainText() == expected,
+             qPrintable(FirstDifference(viewer->TxtPoints->toPlainText(), expected)));
+    // The saved point's line is in view, as after any save.
+    QVERIFY(LineInView(viewer->TxtPoints, viewer->TxtPoints->blockCount() - 1));
+    SavePoint("Fence corner");
+    QCOMPARE(viewer->TxtPoints->toPlainText(), expected + "\n" + RecordLine("Fence corner"));
+  }
+
+  void closingTheViewerWhileItFillsStopsTheReading() {
+    const PointLines lines = ManyPointLines(60000);
+    const QString path = WriteFile("large.txt", lines.bytes);
+    boxes.chosen_files.push_back(path.toStdString());
+    ViewPoints();
+    FrmPointFile* viewer = ShownViewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->LblReading->isVisible());
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ExistingPointFileViewer());
+    // The next View Points asks again and reads the file whole from its start.
+    boxes.chosen_files.push_back(path.toStdString());
+    ViewPoints();
+    viewer = ShownViewer();
+    QVERIFY(viewer);
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->LblReading->isVisible(), 300000);
+    QVERIFY(viewer->TxtPoints->toPlainText() == lines.text);
   }
 
   void showsTheLastClosedFileAndSwitchesToANewOne() {
@@ -335,6 +556,9 @@ class PointFileViewerTest : public QObject {
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QVERIFY(viewer->Print(printer));
+    // The columns line up on paper too.
+    QCOMPARE(CharactersOfOtherWidth(QFontMetricsF(PrintedLinesFont(), &printer), expected.join("")),
+             QString());
 
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
