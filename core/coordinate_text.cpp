@@ -11,23 +11,6 @@ namespace quorvane {
 
 using namespace coordinate_text;
 
-std::string_view NotationName(CoordinateNotation notation) {
-  switch (notation) {
-    case CoordinateNotation::DecimalDegrees:
-      return "decimal degrees";
-    case CoordinateNotation::DegreesDecimalMinutes:
-      return "degrees and decimal minutes";
-    case CoordinateNotation::DegreesMinutesSeconds:
-      return "degrees, minutes and seconds";
-    case CoordinateNotation::GridXY:
-      return "grid X and Y";
-    case CoordinateNotation::Utm:
-      return "UTM";
-    case CoordinateNotation::Mgrs:
-      return "MGRS";
-  }
-  return "";
-}
 
 PointTextReading ReadPointText(std::string_view text, const PointTextOptions& options) {
   text = TrimBlanks(text);

@@ -27,7 +27,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/coordinate_text.hpp"
+#include "core/coordinate_reading.hpp"
 #include "core/coordinate_tokens.hpp"
 
 namespace quorvane::coordinate_text {

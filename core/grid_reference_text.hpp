@@ -15,7 +15,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/coordinate_text.hpp"
+#include "core/coordinate_reading.hpp"
 
 namespace quorvane::coordinate_text {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/coordinate_text.hpp"
+#include "core/coordinate_reading.hpp"
 
 namespace quorvane::coordinate_text {
 
