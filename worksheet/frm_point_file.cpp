@@ -88,7 +88,6 @@ void FrmPointFile::CreateControls() {
   Line1->StartAfter(*Label1);
 
   Label2 = Named<QLabel>("Label2", this);
-  Label2->setAccessibleName("File");
   // The path can be selected and copied like the lines below it.
   Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -153,6 +152,9 @@ void FrmPointFile::ShowPath() {
   const QString native = QDir::toNativeSeparators(path_);
   Label2->setText(Label2->fontMetrics().elidedText(native, Qt::ElideMiddle, Label2->width()));
   Label2->setToolTip(native);
+  // A screen reader says the name in place of the text: the whole path, and
+  // what it is.
+  Label2->setAccessibleName("File: " + native);
 }
 
 bool FrmPointFile::ShowFile(const QString& path) {
