@@ -26,9 +26,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -60,10 +62,13 @@ double ProcessCpuMicroseconds() {
 void Settle(QWidget* window) {
   QCoreApplication::processEvents();
   if (window && window->isVisible()) {
-    for (int rounds = 0; rounds < 200 && window->windowHandle() &&
-                         !window->windowHandle()->isExposed();
-         ++rounds)
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    // A timer wakes the wait up should the expose never come.
+    QTimer wake_up;
+    wake_up.start(20);
+    QDeadlineTimer deadline(5000);
+    while (window->windowHandle() && !window->windowHandle()->isExposed() &&
+           !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
