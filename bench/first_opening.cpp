@@ -12,7 +12,7 @@
 //
 // Each opening prints "cpu_us N": the processor time of the process (all
 // its threads) spent in the measured steps. Under Callgrind the same steps
-// are the functions named Measured* (--toggle-collect=Measured*), so that
+// are the functions named BenchTimed* (--toggle-collect=*BenchTimed*), so that
 // the instructions counted are those of the opening and nothing else.
 //
 // Everything but start-up runs after the program's own start: the
@@ -182,7 +182,7 @@ void ShowBare(QWidget& bare) {
 
 // The measured steps. Each is a function of its own, never inlined, so that
 // Callgrind can collect inside them alone.
-__attribute__((noinline)) std::unique_ptr<QApplication> MeasuredStart(int& argc, char** argv) {
+__attribute__((noinline)) std::unique_ptr<QApplication> BenchTimedStart(int& argc, char** argv) {
   return StartApplication(argc, argv);
 }
 
@@ -193,14 +193,14 @@ QWidget* ShowWorksheet() {
   return worksheet;
 }
 
-__attribute__((noinline)) QWidget* MeasuredWorksheet() { return ShowWorksheet(); }
+__attribute__((noinline)) QWidget* BenchTimedWorksheet() { return ShowWorksheet(); }
 
-__attribute__((noinline)) void MeasuredOpening(const Case& c, QWidget& worksheet) {
+__attribute__((noinline)) void BenchTimedOpening(const Case& c, QWidget& worksheet) {
   c.open(worksheet);
   Settle(TopLevel(c.window));
 }
 
-__attribute__((noinline)) QWidget* MeasuredBare(const WidgetSketch& sketch) {
+__attribute__((noinline)) QWidget* BenchTimedBare(const WidgetSketch& sketch) {
   QWidget* bare = BuildBare(sketch).release();
   ShowBare(*bare);
   Settle(bare);
@@ -241,7 +241,7 @@ int OpenOnce(int& argc, char** argv, const char* name, bool bare, const QString&
   const QByteArray sketch_bytes = bare ? ReadFile(SketchPath(folder, name)) : QByteArray();
   double spent = 0;
   double start = ProcessCpuMicroseconds();
-  const auto application = startup ? MeasuredStart(argc, argv) : StartApplication(argc, argv);
+  const auto application = startup ? BenchTimedStart(argc, argv) : StartApplication(argc, argv);
   spent += ProcessCpuMicroseconds() - start;
   if (!startup) spent = 0;
   // (Read after the application exists: fonts and pictures need it.)
@@ -252,9 +252,9 @@ int OpenOnce(int& argc, char** argv, const char* name, bool bare, const QString&
   if (startup) {
     start = ProcessCpuMicroseconds();
     if (bare)
-      bare_window.reset(MeasuredBare(sketch));
+      bare_window.reset(BenchTimedBare(sketch));
     else
-      worksheet.reset(MeasuredWorksheet());
+      worksheet.reset(BenchTimedWorksheet());
     spent += ProcessCpuMicroseconds() - start;
   } else {
     worksheet.reset(ShowWorksheet());
@@ -267,12 +267,12 @@ int OpenOnce(int& argc, char** argv, const char* name, bool bare, const QString&
         Settle(nullptr);
       }
       start = ProcessCpuMicroseconds();
-      bare_window.reset(MeasuredBare(sketch));
+      bare_window.reset(BenchTimedBare(sketch));
       spent += ProcessCpuMicroseconds() - start;
     } else {
       c->before(*worksheet);
       start = ProcessCpuMicroseconds();
-      MeasuredOpening(*c, *worksheet);
+      BenchTimedOpening(*c, *worksheet);
       spent += ProcessCpuMicroseconds() - start;
     }
   }

@@ -52,7 +52,7 @@ def cpu_microseconds(driver, window, side, sketches, env):
 def instructions(driver, window, side, sketches, env, folder):
     out_file = os.path.join(folder, f"callgrind.{window}.{side}")
     subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}",
-                    "--toggle-collect=*Measured*", driver, window, side, sketches],
+                    "--toggle-collect=*BenchTimed*", driver, window, side, sketches],
                    env=env, check=True, capture_output=True)
     with open(out_file) as f:
         for line in f:

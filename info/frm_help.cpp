@@ -1,6 +1,7 @@
 #include "frm_help.hpp"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "font_fit.hpp"
@@ -43,11 +44,13 @@ void FrmHelp::CreateControls() {
   // Disabled: shown greyed, out of the tab order, and unreachable by the mouse.
   Text1->setEnabled(false);
   // The whole text in view, and each given line on one line of the box: a
-  // large desktop font is made smaller until both hold.
+  // large desktop font is made smaller until both hold. The fitting lays
+  // the text out in the box as it measures; a font found before is taken
+  // without measuring, and the text goes in afterwards.
   const QString text = HelpText();
   ui::ShrinkFontToFit(*Text1,
                       ui::TextFitsBox(*Text1, text, static_cast<int>(kHelpLines.size())));
-  Text1->setPlainText(text);
+  if (Text1->document()->isEmpty()) Text1->setPlainText(text);
 }
 
 }  // namespace quorvane::info

@@ -234,32 +234,38 @@ struct TextFitsBox::BaseMeasure {
   double line_height = 0;
 };
 
-TextFitsBox::TextFitsBox(const QTextEdit& box, const QString& text, int unbroken_lines)
-    : document_(std::make_unique<QTextDocument>()), text_(text), unbroken_lines_(unbroken_lines) {
+TextFitsBox::TextFitsBox(QTextEdit& box, const QString& text, int unbroken_lines)
+    : box_(box), text_(text), unbroken_lines_(unbroken_lines) {
   // The room for text inside the box: its size less the frame on each side
   // (no scroll bar takes any more while the text fits).
   const int frame = box.frameWidth();
   room_ = box.size() - QSize(2 * frame, 2 * frame);
-  document_->setDocumentMargin(box.document()->documentMargin());
-  document_->setTextWidth(room_.width());
-  line_width_ = std::max(1.0, room_.width() - 2 * document_->documentMargin());
+  margin_ = box.document()->documentMargin();
+  line_width_ = std::max(1.0, room_.width() - 2 * margin_);
 }
 
 TextFitsBox::~TextFitsBox() = default;
 
 double TextFitsBox::Measured(const QFont& font) {
-  // One document, laid out again for each font measured.
-  if (document_->isEmpty()) document_->setPlainText(text_);
-  document_->setDefaultFont(font);
+  // The box's own document, laid out again for each font measured. A box
+  // not yet shown has not sized its inside, so the width is given here;
+  // the box sets the same once it is shown.
+  if (box_.font() != font) box_.setFont(font);
+  QTextDocument& document = *box_.document();
+  document.setTextWidth(room_.width());
+  if (!text_set_) {
+    box_.setPlainText(text_);
+    text_set_ = true;
+  }
   // Asking for the size lays the whole document out, every block included.
-  const double height = std::ceil(document_->documentLayout()->documentSize().height());
+  const double height = std::ceil(document.documentLayout()->documentSize().height());
   double worst = std::sqrt(height / std::max(1, room_.height()));
   // A given line that wraps leaves a word or two on a line of their own,
   // which reads as a break the text does not have. Its width grows in
   // proportion to the font: its lines' widths together, against the
   // width of the box, tell how far off the font is (just more than 1 at
   // the least, since it does not fit).
-  QTextBlock block = document_->begin();
+  QTextBlock block = document.begin();
   for (int i = 0; i < unbroken_lines_ && block.isValid(); ++i, block = block.next()) {
     const QTextLayout* layout = block.layout();
     if (layout->lineCount() <= 1) continue;
@@ -318,8 +324,7 @@ double TextFitsBox::AtLeast(const QFont& base, double scale) {
   if (unbroken_lines_ > 0 && line > line_width_) return std::nextafter(1.0, 2.0);
   const double rest_rows = std::ceil(base_->rest_advances * 0.95 * scale / line_width_);
   const double rows = std::max(0, unbroken_lines_) + std::max(0.0, rest_rows);
-  const double height = rows * std::max(0.0, base_->line_height * scale - 1.0) +
-                        2 * document_->documentMargin();
+  const double height = rows * std::max(0.0, base_->line_height * scale - 1.0) + 2 * margin_;
   return std::sqrt(height / std::max(1, room_.height()));
 }
 

@@ -21,7 +21,6 @@
 #include <vector>
 
 class QLabel;
-class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -116,20 +115,28 @@ QSize CaptionSize(const QLabel& label);
 // the first `unbroken_lines` lines of `text` (each ended by a line break)
 // must also fit the width of the box on one line, so that none of them
 // wraps.
+//
+// The text is measured in the box itself: Measured sets the box to the
+// font and, the first time, to `text`, so that the layout of the font
+// found is the box's own rather than a copy's. (Where ShrinkFontToFit
+// takes a font found before, nothing is measured and the box is still
+// empty.)
 class TextFitsBox : public FontFits {
  public:
-  TextFitsBox(const QTextEdit& box, const QString& text, int unbroken_lines = 0);
+  TextFitsBox(QTextEdit& box, const QString& text, int unbroken_lines = 0);
   ~TextFitsBox() override;
   double Measured(const QFont& font) override;
   double AtLeast(const QFont& base, double scale) override;
 
  private:
   struct BaseMeasure;
-  std::unique_ptr<QTextDocument> document_;  // laid out again for each font measured
+  QTextEdit& box_;
   QString text_;
   QSize room_;
+  double margin_;
   double line_width_;
   int unbroken_lines_;
+  bool text_set_ = false;
   std::unique_ptr<BaseMeasure> base_;
 };
 
