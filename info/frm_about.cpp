@@ -34,8 +34,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
   setWindowTitle("Credits");
   setWindowIcon(CheckMarkIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(TwipsSize(2976, 4188));
   ui::PlaceOnScreen(*this, 912, 1236);
+  // No smaller than the design, unless the screen is.
+  ui::FitResizableToScreen(*this, TwipsSize(2976, 4188), TwipsSize(2976, 4188));
   CreateControls();
 }
 

@@ -71,9 +71,9 @@ FrmPointFile::FrmPointFile(QWidget* parent) : QWidget(parent, ui::kResizableFram
   setWindowTitle("Point File");
   setWindowIcon(SheetIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(TwipsSize(kWidth, kHeight));
-  setMinimumSize(TwipsSize(kMinimumWidth, kMinimumHeight));
   ui::PlaceOnScreen(*this, kLeft, kTop);
+  ui::FitResizableToScreen(*this, TwipsSize(kWidth, kHeight),
+                           TwipsSize(kMinimumWidth, kMinimumHeight));
   CreateControls();
   PlaceControls();
 }
