@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <map>
+#include <utility>
 
 namespace quorvane::info {
 namespace {
@@ -192,9 +194,8 @@ void DrawHead(QPainter& painter) {
   painter.drawLine(QPointF(kCentreX + 1.0, 16.5), QPointF(kCentreX + 9.0, 17.0));
 }
 
-}  // namespace
-
-QImage EaglePicture(QSize size) {
+// The eagle drawn at `size`.
+QImage DrawnEagle(QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -207,8 +208,25 @@ QImage EaglePicture(QSize size) {
   DrawBodyAndLegs(painter);
   DrawHead(painter);
   painter.end();
+  // Without smoothing, every pixel is one of the two colours already.
+  return image;
+}
+
+}  // namespace
+
+QImage EaglePicture(QSize size) {
   // One bit a pixel: nothing but the two colours can survive.
-  return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+  return EaglePictureToShow(size).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+QImage EaglePictureToShow(QSize size) {
+  // The drawing never changes: each size is drawn once a run. Kept as
+  // images, which need no application object, so that they may outlive it
+  // at exit.
+  static std::map<std::pair<int, int>, QImage> drawn;
+  QImage& image = drawn[{size.width(), size.height()}];
+  if (image.isNull()) image = DrawnEagle(size);
+  return image;
 }
 
 }  // namespace quorvane::info

@@ -14,4 +14,9 @@ inline constexpr QSize kEaglePictureSize{200, 166};
 // smoothing, so that no grey appears at any size.
 QImage EaglePicture(QSize size = kEaglePictureSize);
 
+// The same drawing in the screen's 32-bit format, as the credits window
+// shows it, every pixel black or white still (a one-bit picture would be
+// converted again at every paint). Each size is drawn once a run.
+QImage EaglePictureToShow(QSize size);
+
 }  // namespace quorvane::info

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "eagle_picture.hpp"
+#include "font_fit.hpp"
 #include "info_icons.hpp"
 #include "named_control.hpp"
 #include "twips.hpp"
@@ -19,11 +20,12 @@ using ui::TwipsSize;
 
 namespace {
 
-// A label at its designed top-left corner, as wide and high as its text.
+// A label at its designed top-left corner, as wide and high as its text
+// (measured once, where adjustSize would lay it out three times).
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
   auto* label = Named<QLabel>(name, text, parent);
   label->move(TwipsPoint(left, top));
-  label->adjustSize();
+  label->resize(ui::CaptionSize(*label));
   return label;
 }
 
@@ -56,7 +58,7 @@ void FrmAbout::CreateControls() {
   // 2 its lines stay as even as at 1 rather than being stretched.
   const qreal pixel_ratio = devicePixelRatioF();
   QPixmap eagle = QPixmap::fromImage(
-      EaglePicture(Picture1->contentsRect().size() * pixel_ratio));
+      EaglePictureToShow(Picture1->contentsRect().size() * pixel_ratio));
   eagle.setDevicePixelRatio(pixel_ratio);
   Picture1->setPixmap(eagle);
 
