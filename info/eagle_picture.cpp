@@ -208,24 +208,27 @@ QImage DrawnEagle(QSize size) {
   DrawBodyAndLegs(painter);
   DrawHead(painter);
   painter.end();
-  // Without smoothing, every pixel is one of the two colours already.
-  return image;
+  // One bit a pixel: nothing but the two colours can survive (thin strokes
+  // scaled down leave a few grey pixels even without smoothing).
+  return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
 }  // namespace
 
 QImage EaglePicture(QSize size) {
-  // One bit a pixel: nothing but the two colours can survive.
-  return EaglePictureToShow(size).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-}
-
-QImage EaglePictureToShow(QSize size) {
   // The drawing never changes: each size is drawn once a run. Kept as
   // images, which need no application object, so that they may outlive it
   // at exit.
   static std::map<std::pair<int, int>, QImage> drawn;
   QImage& image = drawn[{size.width(), size.height()}];
   if (image.isNull()) image = DrawnEagle(size);
+  return image;
+}
+
+QImage EaglePictureToShow(QSize size) {
+  static std::map<std::pair<int, int>, QImage> converted;
+  QImage& image = converted[{size.width(), size.height()}];
+  if (image.isNull()) image = EaglePicture(size).convertToFormat(QImage::Format_RGB32);
   return image;
 }
 
