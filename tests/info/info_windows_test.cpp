@@ -320,20 +320,6 @@ void InfoWindowsTest::creditsWindowContentAndLayout() {
   QCOMPARE(credits.Picture1->objectName(), QString("Picture1"));
   QCOMPARE(credits.Picture1->geometry(), TwipsRect(240, 240, 2448, 2040));
   QVERIFY(!credits.Picture1->pixmap().isNull());
-  // Two colours, black on white, however often the window is opened (the
-  // eagle is drawn once a run and shown from then on).
-  for (int opening = 0; opening < 2; ++opening) {
-    FrmAbout& shown = quorvane::info::ShowCreditsWindow();
-    const QImage eagle = shown.Picture1->pixmap().toImage();
-    QSet<QRgb> colours;
-    for (int y = 0; y < eagle.height(); ++y)
-      for (int x = 0; x < eagle.width(); ++x) colours.insert(eagle.pixel(x, y) | 0xff000000u);
-    QCOMPARE(colours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
-    if (opening == 0) {
-      shown.close();
-      quorvane::testing::DeleteClosedWindows();
-    }
-  }
   QCOMPARE(credits.Picture1->focusPolicy(), Qt::NoFocus);
 
   const struct {
@@ -355,6 +341,20 @@ void InfoWindowsTest::creditsWindowContentAndLayout() {
   QCOMPARE(credits.Close->objectName(), QString("Close"));
   QCOMPARE(credits.Close->text(), QString("Close"));
   QCOMPARE(credits.Close->geometry(), TwipsRect(1680, 3600, 1092, 372));
+  // Two colours, black on white, however often the window is opened (the
+  // eagle is drawn once a run and shown from then on).
+  for (int opening = 0; opening < 2; ++opening) {
+    FrmAbout& shown = quorvane::info::ShowCreditsWindow();
+    const QImage eagle = shown.Picture1->pixmap().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < eagle.height(); ++y)
+      for (int x = 0; x < eagle.width(); ++x) colours.insert(eagle.pixel(x, y) | 0xff000000u);
+    QCOMPARE(colours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+    if (opening == 0) {
+      shown.close();
+      quorvane::testing::DeleteClosedWindows();
+    }
+  }
 }
 
 void InfoWindowsTest::closeButtonClosesAndTheNextCommandCreatesItAnew() {
