@@ -93,6 +93,9 @@ struct Case {
   std::function<void(QWidget& worksheet)> before;
   std::function<void(QWidget& worksheet)> open;
   bool bare_before = false;  // the bare copy is opened and closed once first, too
+  // A window the opening makes hidden besides (by name of its sketch): the
+  // bare side builds the same widgets, hidden, in its timed step.
+  const char* also_hidden = nullptr;
 };
 
 // The point-file viewer shows a file of the usual kind: a header and a few
@@ -132,7 +135,7 @@ const Case kCases[] = {
        TopLevel("FrmParm")->close();
        Settle(nullptr);
      },
-     [](QWidget& w) { Trigger(w, "MnuZone"); }},
+     [](QWidget& w) { Trigger(w, "MnuZone"); }, false, "parameters"},
     {"spheroids", "FrmSpheroids", Nothing, [](QWidget& w) { Trigger(w, "MnuSpheroids"); }},
     {"details", "FrmDetails", Nothing, [](QWidget& w) { Trigger(w, "MnuDetails"); }},
     {"viewer", "FrmPointFile", [](QWidget&) { ViewedFile(); },
@@ -200,7 +203,9 @@ __attribute__((noinline)) void BenchTimedOpening(const Case& c, QWidget& workshe
   Settle(TopLevel(c.window));
 }
 
-__attribute__((noinline)) QWidget* BenchTimedBare(const WidgetSketch& sketch) {
+__attribute__((noinline)) QWidget* BenchTimedBare(const WidgetSketch& sketch,
+                                                  const WidgetSketch* hidden = nullptr) {
+  if (hidden) BuildBare(*hidden).release();
   QWidget* bare = BuildBare(sketch).release();
   ShowBare(*bare);
   Settle(bare);
@@ -246,6 +251,9 @@ int OpenOnce(int& argc, char** argv, const char* name, bool bare, const QString&
   if (!startup) spent = 0;
   // (Read after the application exists: fonts and pictures need it.)
   const WidgetSketch sketch = bare ? ReadSketch(sketch_bytes) : WidgetSketch();
+  const WidgetSketch hidden = bare && c && c->also_hidden
+                                  ? ReadSketch(ReadFile(SketchPath(folder, c->also_hidden)))
+                                  : WidgetSketch();
 
   std::unique_ptr<QWidget> worksheet;
   std::unique_ptr<QWidget> bare_window;
@@ -267,7 +275,7 @@ int OpenOnce(int& argc, char** argv, const char* name, bool bare, const QString&
         Settle(nullptr);
       }
       start = ProcessCpuMicroseconds();
-      bare_window.reset(BenchTimedBare(sketch));
+      bare_window.reset(BenchTimedBare(sketch, c->also_hidden ? &hidden : nullptr));
       spent += ProcessCpuMicroseconds() - start;
     } else {
       c->before(*worksheet);
