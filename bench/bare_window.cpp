@@ -2,15 +2,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDataStream>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include "ui/rule_line.hpp"
 #include "worksheet/clickable_picture.hpp"
@@ -58,6 +61,23 @@ WidgetSketch SketchChild(const QWidget& widget) {
     sketch.kind = Kind::TextEdit;
     sketch.text = text->toPlainText();
     return sketch;  // its viewport and scroll bars are its own
+  } else if (const auto* lines = qobject_cast<const QPlainTextEdit*>(&widget)) {
+    sketch.kind = Kind::PlainTextEdit;
+    sketch.text = lines->toPlainText();
+    return sketch;
+  } else if (const auto* tree = qobject_cast<const QTreeWidget*>(&widget)) {
+    sketch.kind = Kind::Tree;
+    QStringList headings;
+    for (int column = 0; column < tree->columnCount(); ++column)
+      headings << tree->headerItem()->text(column);
+    sketch.items << headings.join('|');
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < tree->columnCount(); ++column)
+        cells << tree->topLevelItem(row)->text(column);
+      sketch.items << cells.join('|');
+    }
+    return sketch;
   } else if (const auto* picture = qobject_cast<const worksheet::ClickablePicture*>(&widget)) {
     sketch.kind = Kind::Label;
     sketch.picture = picture->Picture();
@@ -108,6 +128,23 @@ QWidget* BuildChild(const WidgetSketch& sketch, QWidget* parent) {
       widget = text;
       break;
     }
+    case Kind::PlainTextEdit: {
+      auto* lines = new QPlainTextEdit(parent);
+      lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+      lines->setPlainText(sketch.text);
+      widget = lines;
+      break;
+    }
+    case Kind::Tree: {
+      auto* tree = new QTreeWidget(parent);
+      const QStringList headings = sketch.items.value(0).split('|');
+      tree->setColumnCount(static_cast<int>(headings.size()));
+      tree->setHeaderLabels(headings);
+      for (qsizetype row = 1; row < sketch.items.size(); ++row)
+        new QTreeWidgetItem(tree, sketch.items[row].split('|'));
+      widget = tree;
+      break;
+    }
     case Kind::Fill: {
       widget = new QWidget(parent);
       QPalette palette = widget->palette();
@@ -147,6 +184,7 @@ WidgetSketch Sketch(const QWidget& window) {
   }
   WidgetSketch sketch = SketchChild(window);
   sketch.kind = Kind::Widget;
+  sketch.modal = window.windowModality() == Qt::ApplicationModal;
   return sketch;
 }
 
@@ -163,10 +201,32 @@ std::unique_ptr<QWidget> BuildBare(const WidgetSketch& sketch) {
     return window;
   }
   std::unique_ptr<QWidget> window(new QWidget);
+  if (sketch.modal) window->setWindowModality(Qt::ApplicationModal);
   if (sketch.own_font) window->setFont(sketch.font);
   for (const WidgetSketch& child : sketch.children) BuildChild(child, window.get());
   window->resize(sketch.geometry.size());
   return window;
+}
+
+QDataStream& operator<<(QDataStream& out, const WidgetSketch& sketch) {
+  out << static_cast<qint32>(sketch.kind) << sketch.name << sketch.geometry << sketch.text
+      << sketch.font << sketch.own_font << sketch.hidden << sketch.enabled << sketch.checked
+      << sketch.items << sketch.picture << sketch.scaled << sketch.modal
+      << static_cast<quint32>(sketch.children.size());
+  for (const WidgetSketch& child : sketch.children) out << child;
+  return out;
+}
+
+QDataStream& operator>>(QDataStream& in, WidgetSketch& sketch) {
+  qint32 kind = 0;
+  quint32 children = 0;
+  in >> kind >> sketch.name >> sketch.geometry >> sketch.text >> sketch.font >> sketch.own_font >>
+      sketch.hidden >> sketch.enabled >> sketch.checked >> sketch.items >> sketch.picture >>
+      sketch.scaled >> sketch.modal >> children;
+  sketch.kind = static_cast<Kind>(kind);
+  sketch.children.resize(children);
+  for (WidgetSketch& child : sketch.children) in >> child;
+  return in;
 }
 
 }  // namespace quorvane::bench

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QDataStream;
 class QWidget;
 
 namespace quorvane::bench {
@@ -20,6 +21,7 @@ namespace quorvane::bench {
 struct WidgetSketch {
   enum class Kind {
     Widget, MainWindow, Label, LineEdit, ComboBox, GroupBox, RadioButton, PushButton, TextEdit,
+    PlainTextEdit, Tree,
     Fill  // a widget that only fills its rectangle (the program's rule lines)
   };
   Kind kind = Kind::Widget;
@@ -31,9 +33,12 @@ struct WidgetSketch {
   bool hidden = false;
   bool enabled = true;
   bool checked = false;
-  QStringList items;  // of a combo box; of a main window: "menu|action|action"
+  // Of a combo box, its entries; of a main window, "menu|action|action";
+  // of a tree, the column headings and then each row, "cell|cell|cell".
+  QStringList items;
   QPixmap picture;    // of a label or a picture
   bool scaled = false;  // the picture is stretched to the rectangle
+  bool modal = false;   // of a top-level window: modal for the whole program
   std::vector<WidgetSketch> children;
 };
 
@@ -42,5 +47,11 @@ WidgetSketch Sketch(const QWidget& window);
 
 // A new top-level window of plain Qt widgets as `sketch` describes, hidden.
 std::unique_ptr<QWidget> BuildBare(const WidgetSketch& sketch);
+
+// A sketch written to a file and read back, so that a fresh process can
+// build the bare window without first building the program's own (which
+// would leave Qt's caches warm for the bare window alone).
+QDataStream& operator<<(QDataStream& out, const WidgetSketch& sketch);
+QDataStream& operator>>(QDataStream& in, WidgetSketch& sketch);
 
 }  // namespace quorvane::bench

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <map>
+#include <utility>
 
 namespace quorvane::info {
 namespace {
@@ -192,9 +194,8 @@ void DrawHead(QPainter& painter) {
   painter.drawLine(QPointF(kCentreX + 1.0, 16.5), QPointF(kCentreX + 9.0, 17.0));
 }
 
-}  // namespace
-
-QImage EaglePicture(QSize size) {
+// The eagle drawn at `size`.
+QImage DrawnEagle(QSize size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -207,8 +208,28 @@ QImage EaglePicture(QSize size) {
   DrawBodyAndLegs(painter);
   DrawHead(painter);
   painter.end();
-  // One bit a pixel: nothing but the two colours can survive.
+  // One bit a pixel: nothing but the two colours can survive (thin strokes
+  // scaled down leave a few grey pixels even without smoothing).
   return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+}  // namespace
+
+QImage EaglePicture(QSize size) {
+  // The drawing never changes: each size is drawn once a run. Kept as
+  // images, which need no application object, so that they may outlive it
+  // at exit.
+  static std::map<std::pair<int, int>, QImage> drawn;
+  QImage& image = drawn[{size.width(), size.height()}];
+  if (image.isNull()) image = DrawnEagle(size);
+  return image;
+}
+
+QImage EaglePictureToShow(QSize size) {
+  static std::map<std::pair<int, int>, QImage> converted;
+  QImage& image = converted[{size.width(), size.height()}];
+  if (image.isNull()) image = EaglePicture(size).convertToFormat(QImage::Format_RGB32);
+  return image;
 }
 
 }  // namespace quorvane::info

@@ -11,7 +11,13 @@ inline constexpr QSize kEaglePictureSize{200, 166};
 
 // The eagle drawn to fill `size` (200 x 166 pixels unless asked otherwise):
 // a one-bit image whose two colours are white and black. Drawn without
-// smoothing, so that no grey appears at any size.
+// smoothing, so that no grey appears at any size; each size is drawn once
+// a run.
 QImage EaglePicture(QSize size = kEaglePictureSize);
+
+// The same picture in the screen's 32-bit format, as the credits window
+// shows it, every pixel black or white still (a one-bit picture would be
+// converted again at every paint). Also made once a run at each size.
+QImage EaglePictureToShow(QSize size);
 
 }  // namespace quorvane::info

@@ -6,6 +6,7 @@
 
 #include "info/eagle_picture.hpp"
 #include "info/info_icons.hpp"
+#include "ui/font_fit.hpp"
 #include "ui/named_control.hpp"
 #include "ui/twips.hpp"
 #include "ui/window_frame.hpp"
@@ -19,11 +20,12 @@ using ui::TwipsSize;
 
 namespace {
 
-// A label at its designed top-left corner, as wide and high as its text.
+// A label at its designed top-left corner, as wide and high as its text
+// (measured once, where adjustSize would lay it out three times).
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
   auto* label = Named<QLabel>(name, text, parent);
   label->move(TwipsPoint(left, top));
-  label->adjustSize();
+  label->resize(ui::CaptionSize(*label));
   return label;
 }
 
@@ -34,8 +36,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
   setWindowTitle("Credits");
   setWindowIcon(CheckMarkIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(TwipsSize(2976, 4188));
   ui::PlaceOnScreen(*this, 912, 1236);
+  // No smaller than the design, unless the screen is.
+  ui::FitResizableToScreen(*this, TwipsSize(2976, 4188), TwipsSize(2976, 4188));
   CreateControls();
 }
 
@@ -55,7 +58,7 @@ void FrmAbout::CreateControls() {
   // 2 its lines stay as even as at 1 rather than being stretched.
   const qreal pixel_ratio = devicePixelRatioF();
   QPixmap eagle = QPixmap::fromImage(
-      EaglePicture(Picture1->contentsRect().size() * pixel_ratio));
+      EaglePictureToShow(Picture1->contentsRect().size() * pixel_ratio));
   eagle.setDevicePixelRatio(pixel_ratio);
   Picture1->setPixmap(eagle);
 

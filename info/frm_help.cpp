@@ -1,11 +1,15 @@
 #include "info/frm_help.hpp"
 
+#include <QEvent>
 #include <QLabel>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "info/help_text.hpp"
 #include "info/info_icons.hpp"
+#include "ui/disabled_box_scroll_bar.hpp"
 #include "ui/font_fit.hpp"
+#include "ui/greyed_text.hpp"
 #include "ui/heading_font.hpp"
 #include "ui/named_control.hpp"
 #include "ui/rule_line.hpp"
@@ -14,13 +18,24 @@
 
 namespace quorvane::info {
 
+namespace {
+
+// The design: the client area, and the text box in it, twips.
+constexpr int kClientWidth = 4944;
+constexpr int kClientHeight = 7320;
+constexpr QRect kTextBox(120, 480, 4692, 6732);
+
+}  // namespace
+
 FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
   setObjectName("FrmHelp");
   setWindowTitle("Help");
   setWindowIcon(QuestionMarkIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(ui::TwipsSize(4944, 7320));
   ui::PlaceOnScreen(*this, 912, 1236);
+  // No smaller than the design, unless the screen is.
+  const QSize design = ui::TwipsSize(kClientWidth, kClientHeight);
+  ui::FitResizableToScreen(*this, design, design);
   CreateControls();
 }
 
@@ -32,22 +47,53 @@ void FrmHelp::CreateControls() {
 
   Text1 = ui::Named<QTextEdit>("Text1", this);
   Text1->setAccessibleName("Help text");
-  Text1->setGeometry(ui::TwipsRect(120, 480, 4692, 6732));
+  Text1->setGeometry(
+      ui::TwipsRect(kTextBox.x(), kTextBox.y(), kTextBox.width(), kTextBox.height()));
+  // The whole text fits the design; a scroll bar shows only where a small
+  // screen makes the window, and the box with it, smaller than that.
   Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Text1->setLineWrapMode(QTextEdit::WidgetWidth);
   Text1->setAcceptRichText(false);
   Text1->setReadOnly(true);
   Text1->setTextInteractionFlags(Qt::NoTextInteraction);
   Text1->setFocusPolicy(Qt::NoFocus);
-  // Disabled: shown greyed, out of the tab order, and unreachable by the mouse.
+  // Disabled: shown greyed, out of the tab order, and unreachable by the
+  // mouse; in a grey dark enough to read, and with a scroll bar that works.
   Text1->setEnabled(false);
+  ui::ShowGreyedTextReadably(*Text1);
+  ScrollBar = new ui::DisabledBoxScrollBar(*Text1);
   // The whole text in view, and each given line on one line of the box: a
-  // large desktop font is made smaller until both hold.
+  // large desktop font is made smaller until both hold. The fitting lays
+  // the text out in the box as it measures; a font found before is taken
+  // without measuring, and the text goes in afterwards.
   const QString text = HelpText();
   ui::ShrinkFontToFit(*Text1,
                       ui::TextFitsBox(*Text1, text, static_cast<int>(kHelpLines.size())));
-  Text1->setPlainText(text);
+  if (Text1->document()->isEmpty()) Text1->setPlainText(text);
+  FitTextToWindow();
+}
+
+void FrmHelp::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitTextToWindow();
+}
+
+void FrmHelp::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && Text1) ui::ShowGreyedTextReadably(*Text1);
+}
+
+void FrmHelp::FitTextToWindow() {
+  // The box keeps its design place and size; only a window smaller than
+  // the design (on a small screen) makes it smaller, keeping the design's
+  // margins at the right and the bottom.
+  const QRect design =
+      ui::TwipsRect(kTextBox.x(), kTextBox.y(), kTextBox.width(), kTextBox.height());
+  const QPoint margins = ui::TwipsPoint(kClientWidth - kTextBox.right() - 1,
+                                        kClientHeight - kTextBox.bottom() - 1);
+  const QSize room(width() - margins.x() - design.x(), height() - margins.y() - design.y());
+  Text1->resize(design.size().boundedTo(room).expandedTo(QSize(1, 1)));
 }
 
 }  // namespace quorvane::info

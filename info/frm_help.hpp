@@ -2,7 +2,9 @@
 // The help window: the heading "Help", a rule beside it and the fixed help
 // text in a disabled box that shows all of it at once and can be neither
 // edited, selected nor focused. Modeless; it deletes itself when closed.
-// Resizing it leaves its controls where they are.
+// Resizing it leaves its controls where they are; it cannot be made smaller
+// than its design, except on a screen that is smaller still, where the box
+// shrinks with the window and a scroll bar reaches the rest of the text.
 
 #include <QWidget>
 
@@ -10,6 +12,7 @@ class QLabel;
 class QTextEdit;
 
 namespace quorvane::ui {
+class DisabledBoxScrollBar;
 class RuleLine;
 }
 
@@ -23,10 +26,16 @@ class FrmHelp : public QWidget {
 
   QLabel* Label1;                 // the heading
   ui::RuleLine* Line1;            // the rule to the right of the heading
-  QTextEdit* Text1;               // the help text
+  QTextEdit* Text1 = nullptr;     // the help text
+  ui::DisabledBoxScrollBar* ScrollBar;  // scrolls Text1 while its text does not fit
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
+  void FitTextToWindow();
 };
 
 }  // namespace quorvane::info

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "core/registered_spheroids.hpp"
 #include "parameters/parameters_icon.hpp"
@@ -32,6 +33,8 @@ using ui::TwipsToPixels;
 // can be seen at once.
 constexpr int kClientWidth = 10800;
 constexpr int kClientHeight = 5400;
+// The narrowest it gets: room for a frame within a screen 640 pixels wide.
+constexpr int kMinimumWidth = 8400;
 constexpr int kWindowLeft = 7080;
 constexpr int kWindowTop = 600;
 
@@ -65,11 +68,13 @@ FrmSpheroids::FrmSpheroids(ParameterEditor& parameters)
   setWindowTitle("More Spheroids");
   setWindowIcon(parameters::ParametersIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(ui::TwipsSize(kClientWidth, kClientHeight));
-  // It grows (the list with it) but does not shrink below its design, where
-  // the rows below the list have their places.
-  setMinimumSize(ui::TwipsSize(kClientWidth, kClientHeight));
   ui::PlaceOnScreen(*this, kWindowLeft, kWindowTop);
+  // It grows, the list with it; it shrinks in width (the list and the line
+  // of the last choice narrower, the buttons following the right edge) as
+  // far as a small screen needs, but not in height, where the rows below
+  // the list have their places.
+  ui::FitResizableToScreen(*this, ui::TwipsSize(kClientWidth, kClientHeight),
+                           ui::TwipsSize(kMinimumWidth, kClientHeight));
 
   BuildControls();
   NameControlsForScreenReaders();
@@ -153,6 +158,10 @@ void FrmSpheroids::resizeEvent(QResizeEvent* event) {
   const int grow_x = width() - TwipsToPixels(kClientWidth);
   const int grow_y = height() - TwipsToPixels(kClientHeight);
   const auto below = [grow_y](QRect design) { return design.translated(0, grow_y); };
+  // The rule beside the heading ends where the list does.
+  Line1->setGeometry(Line1->x(), Line1->y(),
+                     std::max(1, TwipsToPixels(kListLeft + kListWidth) + grow_x - Line1->x()),
+                     Line1->height());
   const QRect list = TwipsRect(kListLeft, kListTop, kListWidth, kListHeight);
   LstSpheroids->setGeometry(list.adjusted(0, 0, grow_x, grow_y));
   // The line of the last choice wraps over up to three rows beside the

@@ -4,7 +4,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -75,35 +78,56 @@ std::map<FitKey, double>& FoundBefore() {
   return found;
 }
 
-// The largest candidate size of `base` at which `fits` holds.
-QFont LargestFittingFont(const QFont& base, const FontFits& fits) {
-  const double too_large = fits(base);
-  if (too_large <= 1.0) return base;
-  // The candidates are the half-point sizes below the font's own (for a
-  // font given in pixels, below the size it shows in), largest first, so
-  // that the result does not depend on where the font started.
-  const double top = base.pointSizeF() > 0 ? base.pointSizeF() : QFontInfo(base).pointSizeF();
-  const int first_half_points = static_cast<int>(std::ceil(top * 2 - 1e-9)) - 1;
-  const int last = first_half_points - static_cast<int>(kSmallestFitPoints * 2) + 1;
-  if (last < 1) return base;
-  auto candidate = [&base, first_half_points](int k) {
-    QFont font = base;
-    font.setPointSizeF((first_half_points - (k - 1)) / 2.0);
-    return font;
+// The pixel size of a font engine for `points` at `dpi`: Qt makes its
+// engines in whole pixels, rounded from the size asked for, so that
+// half-point sizes a pixel apart share one (6.5 and 7 points at 96 dpi are
+// both 9 pixels).
+int EnginePixels(double points, double dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
+
+double ScreenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+// Whom a fitting done afresh is told of (tests only).
+FitObserver& Observer() {
+  static FitObserver observer;
+  return observer;
+}
+
+// The largest candidate size of `base` at which `fits` holds. The
+// candidates are the half-point sizes below the font's own (for a font
+// given in pixels, below the size it shows in), largest first, so that the
+// result does not depend on where the font started; the answer is the
+// first that fits, or the smallest. A candidate whose scaled measurement
+// already rules it out is not measured.
+QFont LargestFittingFont(const QFont& base, FontFits& fits) {
+  const QFontInfo shown(base);
+  const double top = base.pointSizeF() > 0 ? base.pointSizeF() : shown.pointSizeF();
+  const double dpi = ScreenDpi();
+  const double base_pixels = shown.pixelSize();
+  // The scale of a candidate's engine to the starting font's. Where Qt's
+  // engines did not follow whole pixels, the smaller of the two scales
+  // keeps the bound a bound.
+  auto scale_of = [&](double points) {
+    const double exact = points * dpi / 72.0;
+    return std::min<double>(EnginePixels(points, dpi), exact) /
+           std::max(base_pixels, top * dpi / 72.0);
   };
-  auto fits_at = [&](int k) { return fits(candidate(k)) <= 1.0; };
-  // Start at the size the measurement points to, then walk to the largest
-  // candidate that fits: up while the next larger one fits, or down until
-  // one does. A good guess takes two or three measurements.
-  const int guess_half_points = static_cast<int>(std::floor(top / too_large * 2));
-  int k = std::clamp(first_half_points - guess_half_points + 1, 1, last);
-  if (fits_at(k)) {
-    while (k > 1 && fits_at(k - 1)) --k;
-  } else {
-    while (k < last && !fits_at(++k)) {
-    }
+  auto fits_at = [&fits, &base](const QFont& font, double scale) {
+    return fits.AtLeast(base, scale) <= 1.0 && fits.Measured(font) <= 1.0;
+  };
+  if (fits.AtLeast(base, 1.0) <= 1.0 && fits.Measured(base) <= 1.0) return base;
+  const int first_half_points = static_cast<int>(std::ceil(top * 2 - 1e-9)) - 1;
+  const int last_half_points = static_cast<int>(kSmallestFitPoints * 2);
+  if (first_half_points < last_half_points) return base;
+  QFont candidate = base;
+  for (int half_points = first_half_points; half_points >= last_half_points; --half_points) {
+    candidate.setPointSizeF(half_points / 2.0);
+    if (half_points == last_half_points || fits_at(candidate, scale_of(half_points / 2.0)))
+      break;
   }
-  return candidate(k);
+  return candidate;
 }
 
 }  // namespace
@@ -119,7 +143,7 @@ bool SetFontFoundBefore(QWidget& area) {
   return true;
 }
 
-QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
+QFont ShrinkFontToFit(QWidget& area, FontFits&& fits) {
   // Each window has a fixed design, so the same area of the same window,
   // starting from the same font at the same size, always ends with the same
   // font: the answer is kept for the rest of the run, for the next time the
@@ -129,22 +153,48 @@ QFont ShrinkFontToFit(QWidget& area, const FontFits& fits) {
   const QFont found = LargestFittingFont(base, fits);
   FoundBefore().emplace(KeyOf(area), found == base ? 0.0 : found.pointSizeF());
   if (found != base) area.setFont(found);
+  if (Observer()) Observer()(area, base, fits, found);
   return found;
 }
 
-FontFits CaptionsFit(std::vector<CaptionRoom> rooms) {
-  std::vector<int> fixed;
-  for (const CaptionRoom& room : rooms) fixed.push_back(FixedWidth(*room.control));
-  return [rooms = std::move(rooms), fixed = std::move(fixed)](const QFont& font) {
-    double widest = 0.0;
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-      const QWidget& control = *rooms[i].control;
-      const QFont& shown = control.testAttribute(Qt::WA_SetFont) ? control.font() : font;
-      const int width = fixed[i] + CaptionWidth(control, shown);
-      widest = std::max(widest, double(width) / std::max(1, rooms[i].room_pixels));
+void ObserveFontFitting(FitObserver observer) { Observer() = std::move(observer); }
+
+CaptionsFit::CaptionsFit(std::vector<CaptionRoom> rooms) : rooms_(std::move(rooms)) {
+  for (const CaptionRoom& room : rooms_) fixed_.push_back(FixedWidth(*room.control));
+}
+
+double CaptionsFit::Measured(const QFont& font) {
+  double widest = 0.0;
+  for (std::size_t i = 0; i < rooms_.size(); ++i) {
+    const QWidget& control = *rooms_[i].control;
+    const QFont& shown = control.testAttribute(Qt::WA_SetFont) ? control.font() : font;
+    const int width = fixed_[i] + CaptionWidth(control, shown);
+    widest = std::max(widest, double(width) / std::max(1, rooms_[i].room_pixels));
+  }
+  return widest;
+}
+
+double CaptionsFit::AtLeast(const QFont& base, double scale) {
+  if (base_widths_.empty())
+    for (const CaptionRoom& room : rooms_) {
+      const QWidget& control = *room.control;
+      base_widths_.push_back(
+          CaptionWidth(control, control.testAttribute(Qt::WA_SetFont) ? control.font() : base));
     }
-    return widest;
-  };
+  // A caption's width is measured in whole pixels, rounded up, and the
+  // advances of a face's letters follow its pixel size to within a few
+  // hundredths of a pixel each: scaled, a width may come out up to a pixel
+  // of rounding (times the scale) and a pixel of drift below what is
+  // measured at that size.
+  double widest = 0.0;
+  for (std::size_t i = 0; i < rooms_.size(); ++i) {
+    const QWidget& control = *rooms_[i].control;
+    const double width = control.testAttribute(Qt::WA_SetFont)
+                             ? base_widths_[i]
+                             : base_widths_[i] * scale - (scale + 1.0);
+    widest = std::max(widest, (fixed_[i] + width) / std::max(1, rooms_[i].room_pixels));
+  }
+  return widest;
 }
 
 QSize CaptionSize(const QLabel& label) {
@@ -174,37 +224,108 @@ QSize CaptionSize(const QLabel& label) {
   return (box.size() + around).expandedTo(label.minimumSize());
 }
 
-FontFits TextFitsBox(const QTextEdit& box, const QString& text, int unbroken_lines) {
+// What AtLeast needs of the starting font: the width of the given line
+// that is widest in the sum of its letters' advances, shaped as the box
+// shapes it; the sum of the advances of the lines after the given ones; and
+// the height of a line.
+struct TextFitsBox::BaseMeasure {
+  double widest_given_line = 0;
+  double rest_advances = 0;
+  double line_height = 0;
+};
+
+TextFitsBox::TextFitsBox(QTextEdit& box, const QString& text, int unbroken_lines)
+    : box_(box), text_(text), unbroken_lines_(unbroken_lines) {
   // The room for text inside the box: its size less the frame on each side
-  // (the box has no scroll bars to take any more). One document is laid out
-  // again for each candidate.
+  // (no scroll bar takes any more while the text fits).
   const int frame = box.frameWidth();
-  const QSize room = box.size() - QSize(2 * frame, 2 * frame);
-  auto document = std::make_shared<QTextDocument>();
-  document->setDocumentMargin(box.document()->documentMargin());
-  document->setPlainText(text);
-  document->setTextWidth(room.width());
-  const double line_width = std::max(1.0, room.width() - 2 * document->documentMargin());
-  return [document, room, unbroken_lines, line_width](const QFont& font) {
-    document->setDefaultFont(font);
-    // Asking for the size lays the whole document out, every block included.
-    const double height = std::ceil(document->documentLayout()->documentSize().height());
-    double worst = std::sqrt(height / std::max(1, room.height()));
-    // A given line that wraps leaves a word or two on a line of their own,
-    // which reads as a break the text does not have. Its width grows in
-    // proportion to the font: its lines' widths together, against the
-    // width of the box, tell how far off the font is (just more than 1 at
-    // the least, since it does not fit).
-    QTextBlock block = document->begin();
-    for (int i = 0; i < unbroken_lines && block.isValid(); ++i, block = block.next()) {
-      const QTextLayout* layout = block.layout();
-      if (layout->lineCount() <= 1) continue;
-      double natural = 0;
-      for (int j = 0; j < layout->lineCount(); ++j) natural += layout->lineAt(j).naturalTextWidth();
-      worst = std::max({worst, natural / line_width, std::nextafter(1.0, 2.0)});
+  room_ = box.size() - QSize(2 * frame, 2 * frame);
+  margin_ = box.document()->documentMargin();
+  line_width_ = std::max(1.0, room_.width() - 2 * margin_);
+}
+
+TextFitsBox::~TextFitsBox() = default;
+
+double TextFitsBox::Measured(const QFont& font) {
+  // The box's own document, laid out again for each font measured. A box
+  // not yet shown has not sized its inside, so the width is given here;
+  // the box sets the same once it is shown.
+  if (box_.font() != font) box_.setFont(font);
+  QTextDocument& document = *box_.document();
+  document.setTextWidth(room_.width());
+  if (!text_set_) {
+    box_.setPlainText(text_);
+    text_set_ = true;
+  }
+  // Asking for the size lays the whole document out, every block included.
+  const double height = std::ceil(document.documentLayout()->documentSize().height());
+  double worst = std::sqrt(height / std::max(1, room_.height()));
+  // A given line that wraps leaves a word or two on a line of their own,
+  // which reads as a break the text does not have. Its width grows in
+  // proportion to the font: its lines' widths together, against the
+  // width of the box, tell how far off the font is (just more than 1 at
+  // the least, since it does not fit).
+  QTextBlock block = document.begin();
+  for (int i = 0; i < unbroken_lines_ && block.isValid(); ++i, block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() <= 1) continue;
+    double natural = 0;
+    for (int j = 0; j < layout->lineCount(); ++j) natural += layout->lineAt(j).naturalTextWidth();
+    worst = std::max({worst, natural / line_width_, std::nextafter(1.0, 2.0)});
+  }
+  return worst;
+}
+
+double TextFitsBox::AtLeast(const QFont& base, double scale) {
+  if (!base_) {
+    // The letters' advances one by one cost little (one engine look-up a
+    // letter); shaping the whole text at the starting font would cost as
+    // much as laying it out. Only the line that adds up widest is shaped.
+    base_ = std::make_unique<BaseMeasure>();
+    const QFontMetricsF metrics(base);
+    std::map<char16_t, double> advances;
+    auto advance_sum = [&](QStringView line) {
+      double sum = 0;
+      for (QChar letter : line) {
+        auto known = advances.find(letter.unicode());
+        if (known == advances.end())
+          known = advances.emplace(letter.unicode(), metrics.horizontalAdvance(letter)).first;
+        sum += known->second;
+      }
+      return sum;
+    };
+    const QStringList lines = text_.split(QRegularExpression("\r?\n"));
+    QString widest;
+    double widest_sum = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      // (Blanks at a line's end hang past the box's edge and do not wrap it.)
+      const QString line = lines[i];
+      qsizetype end = line.size();
+      while (end > 0 && line[end - 1].isSpace()) --end;
+      const double sum = advance_sum(QStringView(line).left(end));
+      if (i < unbroken_lines_) {
+        if (sum > widest_sum) {
+          widest_sum = sum;
+          widest = line.left(end);
+        }
+      } else {
+        base_->rest_advances += sum;
+      }
     }
-    return worst;
-  };
+    base_->widest_given_line = widest.isEmpty() ? 0 : metrics.horizontalAdvance(widest);
+    base_->line_height = metrics.height();
+  }
+  // The widest given line wraps once it is wider than the box's line (its
+  // width follows the pixel size to within a pixel). Below that, the text
+  // takes at least a row for each given line and, for the rest, as many
+  // rows as its letters fill less what kerning may take back (a twentieth),
+  // each row at least a pixel less high than the scaled height.
+  const double line = base_->widest_given_line * scale - 1.0;
+  if (unbroken_lines_ > 0 && line > line_width_) return std::nextafter(1.0, 2.0);
+  const double rest_rows = std::ceil(base_->rest_advances * 0.95 * scale / line_width_);
+  const double rows = std::max(0, unbroken_lines_) + std::max(0.0, rest_rows);
+  const double height = rows * std::max(0.0, base_->line_height * scale - 1.0) + 2 * margin_;
+  return std::sqrt(height / std::max(1, room_.height()));
 }
 
 }  // namespace quorvane::ui

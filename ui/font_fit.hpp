@@ -14,22 +14,40 @@
 // again with the same starting font.
 
 #include <QFont>
+#include <QSize>
+#include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
-class QSize;
-class QString;
 class QTextEdit;
 class QWidget;
 
 namespace quorvane::ui {
 
-// How the texts fit at a candidate font, measured without applying it: at
-// most 1 when they fit, and otherwise about the factor by which the font is
-// too large (the search starts from that guess). Smaller fonts are expected
-// to fit at least as well as larger ones.
-using FontFits = std::function<double(const QFont&)>;
+// How the texts of an area fit at a font. The exact answer lays the texts
+// out in that font, and a font of a size not used yet costs Qt a new font
+// engine (about as much as building a small window) besides; so the search
+// measures the texts once, at the area's starting font, scales what it
+// found to the candidate sizes, and measures exactly only the candidates
+// that the scaled figures leave possible, largest first: usually the one
+// found, whose engine the window needs anyway.
+class FontFits {
+ public:
+  virtual ~FontFits() = default;
+
+  // The texts measured at `font`: at most 1 when they fit, and otherwise
+  // about the factor by which the font is too large. Smaller fonts are
+  // expected to fit at least as well as larger ones.
+  virtual double Measured(const QFont& font) = 0;
+
+  // A value that Measured cannot be below at a font of the same face as
+  // `base` whose pixel size is `scale` times base's, worked out from one
+  // measurement at `base` (made at the first call and kept for the next,
+  // which must ask about the same `base`). Above 1: that font cannot fit.
+  virtual double AtLeast(const QFont& base, double scale) = 0;
+};
 
 // No font gets smaller than this; where even it does not fit, the window
 // shows as much as it can.
@@ -42,7 +60,15 @@ inline constexpr double kSmallestFitPoints = 6.0;
 // points from the size it shows in. Controls with a font of their own keep
 // it. The answer is remembered by the objectNames of `area` and its window,
 // the starting font and the area's size; `fits` is then not asked again.
-QFont ShrinkFontToFit(QWidget& area, const FontFits& fits);
+QFont ShrinkFontToFit(QWidget& area, FontFits&& fits);
+
+// For tests: `observer` is told of every fitting done afresh (not taken
+// from before), with the area, its starting font, the fits it was given
+// (which may be measured again) and the font found. An empty function
+// stops the telling.
+using FitObserver =
+    std::function<void(QWidget& area, const QFont& base, FontFits& fits, const QFont& found)>;
+void ObserveFontFitting(FitObserver observer);
 
 // Sets on `area` the font that ShrinkFontToFit found for it before in this
 // run (the same objectNames, starting font and size), and returns true; or
@@ -62,7 +88,17 @@ struct CaptionRoom {
 // Fits when each control, with its caption in the candidate font (or in its
 // own font, where it has one), is at most its room wide; the widest in
 // proportion to its room tells how far off the font is.
-FontFits CaptionsFit(std::vector<CaptionRoom> rooms);
+class CaptionsFit : public FontFits {
+ public:
+  explicit CaptionsFit(std::vector<CaptionRoom> rooms);
+  double Measured(const QFont& font) override;
+  double AtLeast(const QFont& base, double scale) override;
+
+ private:
+  std::vector<CaptionRoom> rooms_;
+  std::vector<int> fixed_;        // each control's width apart from its caption
+  std::vector<int> base_widths_;  // each caption at the starting font, once measured
+};
 
 // The size a label asks for (its sizeHint), in its font as it stands: for a
 // label that shows one line of plain text without a frame, indent or
@@ -71,13 +107,37 @@ FontFits CaptionsFit(std::vector<CaptionRoom> rooms);
 // sizeHint.
 QSize CaptionSize(const QLabel& label);
 
-// Fits when `text`, wrapped at the width of `box` (a box without scroll
-// bars, of its current size) in the candidate font, is no taller than the
-// inside of the box. Wrapped text grows with the square of the font size
-// (taller lines, and more of them), so the square root of its height in
-// proportion to the room tells how far off the font is. Each of the first
-// `unbroken_lines` lines of `text` (each ended by a line break) must also
-// fit the width of the box on one line, so that none of them wraps.
-FontFits TextFitsBox(const QTextEdit& box, const QString& text, int unbroken_lines = 0);
+// Fits when `text`, wrapped at the width of `box` (of its current size,
+// with no room taken by scroll bars) in the candidate font, is no taller
+// than the inside of the box. Wrapped text grows with the square of the
+// font size (taller lines, and more of them), so the square root of its
+// height in proportion to the room tells how far off the font is. Each of
+// the first `unbroken_lines` lines of `text` (each ended by a line break)
+// must also fit the width of the box on one line, so that none of them
+// wraps.
+//
+// The text is measured in the box itself: Measured sets the box to the
+// font and, the first time, to `text`, so that the layout of the font
+// found is the box's own rather than a copy's. (Where ShrinkFontToFit
+// takes a font found before, nothing is measured and the box is still
+// empty.)
+class TextFitsBox : public FontFits {
+ public:
+  TextFitsBox(QTextEdit& box, const QString& text, int unbroken_lines = 0);
+  ~TextFitsBox() override;
+  double Measured(const QFont& font) override;
+  double AtLeast(const QFont& base, double scale) override;
+
+ private:
+  struct BaseMeasure;
+  QTextEdit& box_;
+  QString text_;
+  QSize room_;
+  double margin_;
+  double line_width_;
+  int unbroken_lines_;
+  bool text_set_ = false;
+  std::unique_ptr<BaseMeasure> base_;
+};
 
 }  // namespace quorvane::ui

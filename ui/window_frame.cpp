@@ -45,6 +45,16 @@ void BringInside(QWidget& window) {
   if (!shift.isNull()) window.setGeometry(QRect(window.geometry().topLeft() + shift, window.size()));
 }
 
+// The client-area size that `size` becomes on `window`'s screen: no larger
+// than the free area less the frame (none until a window manager has
+// framed the window).
+QSize WithinFreeArea(const QWidget& window, QSize size) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return size;
+  const QSize frame = window.frameGeometry().size() - window.geometry().size();
+  return size.boundedTo(screen->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+}
+
 // Brings a window placed at its design position on screen once it has been
 // shown: only then are its frame and the screen it opens on known. The
 // platform settles the design place as the frame's place just after the
@@ -52,9 +62,15 @@ void BringInside(QWidget& window) {
 // window manager tells the frame's size later still, as it puts its title
 // bar around the window, which moves or resizes it, and then the window is
 // checked once more. After that the window stays where the user puts it.
+// A resizable window is first sized again for the free area, its frame
+// known (FitResizableToScreen).
 class OnScreenWhenShown : public QObject {
  public:
   using QObject::QObject;
+
+  static constexpr const char* kName = "OnScreenWhenShown";
+
+  void KeepWithin(QSize minimum) { minimum_ = minimum; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -76,12 +92,19 @@ class OnScreenWhenShown : public QObject {
 
  private:
   void Settle(QWidget& window) {
-    BringInside(window);
     // A frame of its own tells that the window system has placed it for good.
-    if (window.frameGeometry() != window.geometry()) settled_ = true;
+    const bool framed = window.frameGeometry() != window.geometry();
+    if (minimum_.isValid()) {
+      window.setMinimumSize(WithinFreeArea(window, minimum_));
+      const QSize fitting = WithinFreeArea(window, window.size());
+      if (fitting != window.size()) window.resize(fitting);
+    }
+    BringInside(window);
+    if (framed) settled_ = true;
   }
 
   bool settled_ = false;
+  QSize minimum_;  // of a resizable window: sized again for the free area
 };
 
 }  // namespace
@@ -89,7 +112,17 @@ class OnScreenWhenShown : public QObject {
 void PlaceOnScreen(QWidget& window, int left_twips, int top_twips) {
   // move() places a top-level window by its frame, as the layout means.
   window.move(DesignPosition(QGuiApplication::primaryScreen(), left_twips, top_twips));
-  window.installEventFilter(new OnScreenWhenShown(&window));
+  auto* placing = new OnScreenWhenShown(&window);
+  placing->setObjectName(OnScreenWhenShown::kName);
+  window.installEventFilter(placing);
+}
+
+void FitResizableToScreen(QWidget& window, QSize design, QSize minimum) {
+  window.setMinimumSize(WithinFreeArea(window, minimum));
+  window.resize(WithinFreeArea(window, design));
+  if (auto* placing = window.findChild<QObject*>(OnScreenWhenShown::kName,
+                                                 Qt::FindDirectChildrenOnly))
+    static_cast<OnScreenWhenShown*>(placing)->KeepWithin(minimum);
 }
 
 void KeepOnScreen(QWidget& window) {

@@ -3,6 +3,7 @@
 // frame the windows have, where a window opens on the screen, and how a
 // menu command brings an existing window back to the user.
 
+#include <QSize>
 #include <Qt>
 
 class QWidget;
@@ -31,6 +32,20 @@ inline constexpr Qt::WindowFlags kResizableFrame = Qt::Window | Qt::WindowTitleH
 // in when it is shown; its size stays. A window larger than the free area
 // shows its top-left corner. Called once for each window.
 void PlaceOnScreen(QWidget& window, int left_twips, int top_twips);
+
+// The smallest screen a resizable window must fit: the least that desktops
+// still come with.
+inline constexpr int kSmallScreenWidth = 640;
+inline constexpr int kSmallScreenHeight = 480;
+
+// Sizes a resizable window for the screen it opens on: its client area at
+// `design` where the screen's free area holds it with its frame, and
+// otherwise as large as the free area; no smaller than `minimum` (which
+// should leave room for a frame within 640 x 480), or than the free area
+// where that is smaller. Checked once more when a window manager has put
+// its frame around the window (only then is the frame's size known); after
+// that, the user's size stays. Call after PlaceOnScreen.
+void FitResizableToScreen(QWidget& window, QSize design, QSize minimum);
 
 // After a shown window has changed its size: moves it just enough to bring
 // it back inside its screen's free area, as PlaceOnScreen does at showing.

@@ -86,9 +86,9 @@ FrmPointFile::FrmPointFile(QWidget* parent)
   setWindowTitle("Point File");
   setWindowIcon(SheetIcon());
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(TwipsSize(kWidth, kHeight));
-  setMinimumSize(TwipsSize(kMinimumWidth, kMinimumHeight));
   ui::PlaceOnScreen(*this, kLeft, kTop);
+  ui::FitResizableToScreen(*this, TwipsSize(kWidth, kHeight),
+                           TwipsSize(kMinimumWidth, kMinimumHeight));
   CreateControls();
   PlaceControls();
 }
@@ -103,7 +103,6 @@ void FrmPointFile::CreateControls() {
   Line1->StartAfter(*Label1);
 
   Label2 = Named<QLabel>("Label2", this);
-  Label2->setAccessibleName("File");
   // The path can be selected and copied like the lines below it.
   Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -178,6 +177,9 @@ void FrmPointFile::ShowPath() {
   const QString native = QDir::toNativeSeparators(path_);
   Label2->setText(Label2->fontMetrics().elidedText(native, Qt::ElideMiddle, Label2->width()));
   Label2->setToolTip(native);
+  // A screen reader says the name in place of the text: the whole path, and
+  // what it is.
+  Label2->setAccessibleName("File: " + native);
 }
 
 bool FrmPointFile::ShowFile(const QString& path) {

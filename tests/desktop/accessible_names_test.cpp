@@ -7,11 +7,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,7 @@ class TestAccessibleNames : public QObject {
   void spheroidBoxIsLabelledSpheroid();
   void noFieldOptionOrPictureIsLeftWithoutAName();
   void captionsOnScreenStayAsTheyAre();
+  void aLabelThatShowsAValueIsReadWithIt();
   void aPictureButtonIsPressedFromTheReader_data();
   void aPictureButtonIsPressedFromTheReader();
   void geoToXyPressedFromTheReaderConverts();
@@ -109,7 +112,11 @@ QList<QWidget*> TestAccessibleNames::AllWindows() {
 }
 
 QWidget* TestAccessibleNames::PointFileViewer() {
-  const QString path = dir_.filePath("points.txt");
+  // In a folder whose name is long enough for the viewer to shorten the
+  // path it shows.
+  const QString folder = dir_.filePath(QString("survey of the northern boundary ").repeated(3));
+  QDir().mkpath(folder);
+  const QString path = QDir(folder).filePath("points.txt");
   QFile file(path);
   if (!file.exists() && file.open(QIODevice::WriteOnly)) file.write("header\r\n");
   return quorvane::viewer::ShowPointFileViewer(path.toStdString());
@@ -170,7 +177,6 @@ void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
       {"PointDetailsWindow", "MgrsValue", "MGRS reference", field},
       {"PointDetailsWindow", "HeightField", "Ellipsoid height", field},
       {"PointDetailsWindow", "CopyButton", "Copy", button},
-      {"FrmPointFile", "Label2", "File", QAccessible::StaticText},
       {"FrmPointFile", "TxtPoints", "Lines of the file", field},
       {"FrmPointFile", "Command1", "Print...", button},
       {"FrmPointFile", "Command2", "Print Preview...", button},
@@ -239,6 +245,34 @@ void TestAccessibleNames::captionsOnScreenStayAsTheyAre() {
   // The fields keep their defaults: a name is not a text.
   QCOMPARE(parameters.TxtCM->text(), QString("-117"));
   QCOMPARE(Controls().TxtX->text(), QString());
+}
+
+void TestAccessibleNames::aLabelThatShowsAValueIsReadWithIt() {
+  // A name given to a label replaces its text for a screen reader: a label
+  // that shows a path, a number or a sentence must keep that value in what
+  // the reader says. (The point-file viewer's path was once read as "File"
+  // alone.) A label shortened on screen shows the whole as its tool tip,
+  // and the reader gets the whole.
+  int read = 0;
+  for (QWidget* window : AllWindows()) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      QString shown = label->text();
+      if (shown.isEmpty() || !label->pixmap().isNull()) continue;  // a picture
+      if (shown.contains(QChar(0x2026))) shown = label->toolTip();
+      shown.remove(QRegularExpression("&(?=[^&])"));  // an access key's mark
+      const QString heard = ReaderView(label)->text(QAccessible::Name);
+      QVERIFY2(heard.contains(shown),
+               qPrintable(QString("%1.%2 shows \"%3\" and is read as \"%4\"")
+                              .arg(window->objectName(), label->objectName(), shown, heard)));
+      ++read;
+    }
+  }
+  QVERIFY(read > 20);
+  // The path of the point-file viewer says what it is.
+  auto* viewer = quorvane::viewer::ExistingPointFileViewer();
+  QVERIFY(viewer->Label2->text().contains(QChar(0x2026)));
+  QCOMPARE(ReaderView(viewer->Label2)->text(QAccessible::Name),
+           "File: " + QDir::toNativeSeparators(viewer->FilePath()));
 }
 
 void TestAccessibleNames::aPictureButtonIsPressedFromTheReader_data() {

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +19,7 @@
 
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
+#include "ui/disabled_box_scroll_bar.hpp"
 #include "ui/twips.hpp"
 
 using quorvane::ui::TwipsPoint;
@@ -46,6 +50,33 @@ class TestSmallScreen : public QObject {
 
   // The window is brought in just after it has been shown, once the
   // platform has placed its frame.
+  static double Scale() { return qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(); }
+
+  // The client area the free area of the window's screen leaves with the
+  // window's frame around it.
+  static QSize FreeClientArea(const QWidget& window) {
+    return window.screen()->availableGeometry().size() -
+           (window.frameGeometry().size() - window.geometry().size());
+  }
+
+  // Shows a secondary window as its menu command does.
+  QWidget* Show(const QString& window) {
+    if (window == "FrmPointFile") {
+      const QString path = folder.filePath("viewed.txt");
+      QFile file(path);
+      if (file.open(QIODevice::WriteOnly)) file.write("Quorvane Worksheet\r\n");
+      file.close();
+      return quorvane::viewer::ShowPointFileViewer(path.toStdString());
+    }
+    const std::map<QString, std::function<QWidget*()>> show = {
+        {"FrmParm", [] { return &quorvane::parameters::ShowParameterWindow(); }},
+        {"FrmHelp", [] { return &quorvane::info::ShowHelpWindow(); }},
+        {"FrmAbout", [] { return &quorvane::info::ShowCreditsWindow(); }},
+        {"FrmSpheroids", [] { return &quorvane::parameters::ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor()); }},
+    };
+    return show.at(window)();
+  }
+
   void VerifyPlaced(const QWidget* window, QPoint design_twips, QSize design_size) {
     const QRect free = window->screen()->availableGeometry();
     const QPoint design = TwipsPoint(design_twips.x(), design_twips.y());
@@ -105,24 +136,102 @@ class TestSmallScreen : public QObject {
     QFETCH(QString, window);
     QFETCH(QPoint, design_twips);
     QFETCH(QSize, size_twips);
-    const std::map<QString, std::function<QWidget*()>> show = {
-        {"FrmParm", [] { return &quorvane::parameters::ShowParameterWindow(); }},
-        {"FrmHelp", [] { return &quorvane::info::ShowHelpWindow(); }},
-        {"FrmAbout", [] { return &quorvane::info::ShowCreditsWindow(); }},
-    };
-    QWidget* shown = show.at(window)();
+    QWidget* shown = Show(window);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
-    VerifyPlaced(shown, design_twips, quorvane::ui::TwipsSize(size_twips.width(), size_twips.height()));
+    // The fixed parameters window keeps its size; a resizable one is no
+    // larger than the screen's free area.
+    QSize size = quorvane::ui::TwipsSize(size_twips.width(), size_twips.height());
+    if (window != "FrmParm") QTRY_VERIFY(shown->size() == size.boundedTo(FreeClientArea(*shown)));
+    if (window != "FrmParm") size = size.boundedTo(FreeClientArea(*shown));
+    VerifyPlaced(shown, design_twips, size);
+  }
+
+  // A resizable window opens at its design size, or as large as the free
+  // area where that is smaller, and cannot be made smaller than its
+  // minimum, which the free area bounds too; at a scale factor of 1 every
+  // minimum leaves room for the frame on 640 x 480. (The More Spheroids
+  // window once opened at 720 x 360, its minimum, and the point-file viewer
+  // 664 pixels wide, with its buttons off the screen; help and credits could
+  // be shrunk to a pixel.)
+  void resizableWindowsFitTheScreen_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("design_twips");
+    QTest::addColumn<QSize>("minimum_twips");
+    QTest::addColumn<bool>("minimum_fits");  // at a scale factor of 1
+    QTest::newRow("help") << "FrmHelp" << QSize(4944, 7320) << QSize(4944, 7320) << false;
+    QTest::newRow("credits") << "FrmAbout" << QSize(2976, 4188) << QSize(2976, 4188) << true;
+    QTest::newRow("spheroids") << "FrmSpheroids" << QSize(10800, 5400) << QSize(8400, 5400)
+                               << true;
+    QTest::newRow("viewer") << "FrmPointFile" << QSize(9960, 6000) << QSize(5400, 3000) << true;
+  }
+  void resizableWindowsFitTheScreen() {
+    QFETCH(QString, window);
+    QFETCH(QSize, design_twips);
+    QFETCH(QSize, minimum_twips);
+    QFETCH(bool, minimum_fits);
+    QWidget* shown = Show(window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QSize free = FreeClientArea(*shown);
+    const QSize design = quorvane::ui::TwipsSize(design_twips.width(), design_twips.height());
+    const QSize minimum = quorvane::ui::TwipsSize(minimum_twips.width(), minimum_twips.height());
+    QTRY_COMPARE(shown->size(), design.boundedTo(free));
+    QCOMPARE(shown->minimumSize(), minimum.boundedTo(free));
+    QTRY_VERIFY(shown->screen()->availableGeometry().contains(shown->frameGeometry()));
+    if (Scale() == 1.0 && minimum_fits) QCOMPARE(shown->minimumSize(), minimum);
+    // The user cannot shrink it further.
+    shown->resize(1, 1);
+    QCOMPARE(shown->size(), minimum.boundedTo(free));
+  }
+
+  // On 640 x 480 the viewer's buttons are on the screen and in its window.
+  void viewerButtonsAreReachable() {
+    auto* viewer = static_cast<quorvane::viewer::FrmPointFile*>(Show("FrmPointFile"));
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTRY_VERIFY(viewer->screen()->availableGeometry().contains(viewer->frameGeometry()));
+    for (QWidget* button : {static_cast<QWidget*>(viewer->Command1),
+                            static_cast<QWidget*>(viewer->Command2)}) {
+      QVERIFY2(viewer->rect().contains(button->geometry()), qPrintable(button->objectName()));
+      QVERIFY(button->isVisible());
+    }
+    QVERIFY(!viewer->Command1->geometry().intersects(viewer->Command2->geometry()));
+  }
+
+  // A help window smaller than its design makes its box smaller with it;
+  // the box, disabled still, shows a scroll bar only while its text does
+  // not fit, and the scroll bar and the wheel over the box reach the end of
+  // the text. At a scale factor of 2 (320 x 240) it does not fit.
+  void helpTextScrollsWhileItDoesNotFit() {
+    auto* help = static_cast<quorvane::info::FrmHelp*>(Show("FrmHelp"));
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QTRY_COMPARE(help->size(), QSize(quorvane::ui::TwipsSize(4944, 7320)).boundedTo(FreeClientArea(*help)));
+    QTextEdit& box = *help->Text1;
+    QVERIFY(!box.isEnabled());
+    QVERIFY(help->rect().contains(box.geometry()));
+    QScrollBar& own = *box.verticalScrollBar();
+    const bool fits = box.document()->size().height() <= box.viewport()->height();
+    if (Scale() == 2.0) QVERIFY(!fits);
+    QTRY_COMPARE(help->ScrollBar->isVisible(), !fits);
+    QCOMPARE(own.isVisibleTo(&box), !fits);
+    if (fits) return;
+    QCOMPARE(help->ScrollBar->geometry(),
+             QRect(own.mapTo(help, QPoint(0, 0)), own.size()));
+    QVERIFY(help->ScrollBar->isEnabled());
+    QCOMPARE(help->ScrollBar->maximum(), own.maximum());
+    // A turn of the wheel over the text scrolls it.
+    const QPoint over_text = box.geometry().center();
+    QWheelEvent turn(over_text, help->mapToGlobal(over_text), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box.viewport(), &turn);
+    QVERIFY(own.value() > 0);
+    // A click below the handle pages down to the end.
+    for (int page = 0; page < 20 && own.value() < own.maximum(); ++page)
+      QTest::mouseClick(help->ScrollBar, Qt::LeftButton, {},
+                        QPoint(help->ScrollBar->width() / 2, help->ScrollBar->height() - 3));
+    QCOMPARE(own.value(), own.maximum());
   }
 
   void pointFileViewer() {
-    const QString path = folder.filePath("viewed.txt");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Quorvane Worksheet\r\n");
-    file.close();
-    QWidget* viewer = quorvane::viewer::ShowPointFileViewer(path.toStdString());
-    QVERIFY(viewer);
+    QWidget* viewer = Show("FrmPointFile");
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     const QSize size = viewer->size();
     VerifyPlaced(viewer, {7140, 2868}, size);

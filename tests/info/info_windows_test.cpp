@@ -13,6 +13,8 @@
 #include "info/frm_help.hpp"
 #include "info/info_windows.hpp"
 #include "tests/support/qt_test_support.hpp"
+#include "ui/disabled_box_scroll_bar.hpp"
+#include "ui/greyed_text.hpp"
 #include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
 
@@ -80,6 +82,8 @@ class InfoWindowsTest : public QObject {
   void helpTextIsAllInView();
   void helpTextCannotBeEditedSelectedOrFocused();
   void resizingLeavesTheControlsAlone();
+  void helpTextIsAReadableGreyInItsDisabledBox_data();
+  void helpTextIsAReadableGreyInItsDisabledBox();
 
   void creditsWindowExistsOnceAndComesToTheFront();
   void creditsWindowContentAndLayout();
@@ -140,8 +144,13 @@ void InfoWindowsTest::helpWindowFrameAndLayout() {
   QVERIFY(rule.left() > help.Label1->geometry().right());
   QCOMPARE(help.Text1->objectName(), QString("Text1"));
   QCOMPARE(help.Text1->geometry(), TwipsRect(120, 480, 4692, 6732));
-  QCOMPARE(help.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  // A scroll bar only while the text does not fit, which at the design size
+  // it does.
+  QCOMPARE(help.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   QCOMPARE(help.Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  QVERIFY(!help.Text1->verticalScrollBar()->isVisibleTo(help.Text1));
+  QVERIFY(!help.ScrollBar->isVisible());
 }
 
 void InfoWindowsTest::helpTextHasTheLinesThenAnInvitation() {
@@ -223,6 +232,71 @@ void InfoWindowsTest::resizingLeavesTheControlsAlone() {
   QCOMPARE(credits.Picture1->geometry(), picture);
 }
 
+void InfoWindowsTest::helpTextIsAReadableGreyInItsDisabledBox_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::addColumn<bool>("switched_while_open");
+  QTest::newRow("default palette") << false << false;
+  QTest::newRow("dark palette") << true << false;
+  QTest::newRow("dark palette while open") << true << true;
+}
+
+void InfoWindowsTest::helpTextIsAReadableGreyInItsDisabledBox() {
+  // The platform's disabled grey was hard to read (about 2.5:1 on Fusion's
+  // light palette). The box stays disabled and greyed, in a grey between
+  // the palette's text and base colours that reads at 4.5:1 or better
+  // against what the box shows behind it.
+  QFETCH(bool, dark);
+  QFETCH(bool, switched_while_open);
+  QPalette palette = QApplication::palette();
+  if (dark) {
+    // A dark theme of the usual kind, with a disabled grey that is too dim.
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+      palette.setColor(group, QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+      palette.setColor(group, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+      palette.setColor(group, QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x5a, 0x5a, 0x5a));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x5a, 0x5a, 0x5a));
+  }
+  const QPalette before = QApplication::palette();
+  if (!switched_while_open) QApplication::setPalette(palette);
+  FrmHelp& help = quorvane::info::ShowHelpWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  // (Without an event loop running, the application's palette reaches only
+  // windows made after it: a theme switched while the window is open is
+  // given to the window itself.)
+  if (switched_while_open) help.setPalette(palette);
+  QTextEdit& box = *help.Text1;
+  QVERIFY(!box.isEnabled());
+  QCOMPARE(box.focusPolicy(), Qt::NoFocus);
+
+  // What the box shows: its background, and the text's colour drawn on it.
+  const QImage shown = box.grab().toImage();
+  const QColor background = shown.pixelColor(box.frameWidth() + 1, box.frameWidth() + 1);
+  QCOMPARE(background, palette.color(QPalette::Disabled, QPalette::Base));
+  const QColor ink = box.palette().color(QPalette::Disabled, QPalette::Text);
+  const double contrast = quorvane::ui::ContrastRatio(ink, background);
+  QVERIFY2(contrast >= 4.5, qPrintable(QString("%1 on %2: %3:1").arg(ink.name(), background.name()).arg(contrast)));
+  // A grey: between the text colour and the background, not the text colour itself.
+  const QColor text = palette.color(QPalette::Active, QPalette::Text);
+  QVERIFY(ink != text);
+  for (auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+    QVERIFY(std::min((text.*channel)(), (background.*channel)()) <= (ink.*channel)() &&
+            (ink.*channel)() <= std::max((text.*channel)(), (background.*channel)()));
+  // The letters are drawn in it: inside the frame, the pixel farthest from
+  // the background reads at 4.5:1 too (a letter's stroke covers whole
+  // pixels somewhere).
+  const int inside = box.frameWidth();
+  double farthest = 1.0;
+  for (int y = inside; y < shown.height() - inside; ++y)
+    for (int x = inside; x < shown.width() - inside; ++x)
+      farthest = std::max(farthest, quorvane::ui::ContrastRatio(shown.pixelColor(x, y), background));
+  QVERIFY2(farthest >= 4.5, qPrintable(QString::number(farthest)));
+  QApplication::setPalette(before);
+}
+
 void InfoWindowsTest::creditsWindowExistsOnceAndComesToTheFront() {
   FrmAbout* first = &quorvane::info::ShowCreditsWindow();
   FrmAbout* second = &quorvane::info::ShowCreditsWindow();
@@ -267,6 +341,20 @@ void InfoWindowsTest::creditsWindowContentAndLayout() {
   QCOMPARE(credits.Close->objectName(), QString("Close"));
   QCOMPARE(credits.Close->text(), QString("Close"));
   QCOMPARE(credits.Close->geometry(), TwipsRect(1680, 3600, 1092, 372));
+  // Two colours, black on white, however often the window is opened (the
+  // eagle is drawn once a run and shown from then on).
+  for (int opening = 0; opening < 2; ++opening) {
+    FrmAbout& shown = quorvane::info::ShowCreditsWindow();
+    const QImage eagle = shown.Picture1->pixmap().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < eagle.height(); ++y)
+      for (int x = 0; x < eagle.width(); ++x) colours.insert(eagle.pixel(x, y) | 0xff000000u);
+    QCOMPARE(colours, (QSet<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+    if (opening == 0) {
+      shown.close();
+      quorvane::testing::DeleteClosedWindows();
+    }
+  }
 }
 
 void InfoWindowsTest::closeButtonClosesAndTheNextCommandCreatesItAnew() {

@@ -21,6 +21,7 @@
 #include "parameters/parameter_window.hpp"
 #include "tests/parameters/parameter_window_testing.hpp"
 #include "tests/support/parameter_settings.hpp"
+#include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
 
 using quorvane::parameters::ExistingSpheroidsWindow;
@@ -214,8 +215,14 @@ class TestSpheroidsWindow : public QObject {
     QCOMPARE(window.width() - window.Command2->geometry().right(), button_gap);
     QCOMPARE(window.height() - window.Command2->geometry().bottom(), bottom_gap);
     QVERIFY(!window.Label3->geometry().intersects(window.Command1->geometry()));
-    // Not below its design size, where the rows under the list have their places.
-    QCOMPARE(window.minimumSize(), quorvane::ui::TwipsSize(10800, 5400));
+    // Not below its design height, where the rows under the list have their
+    // places; narrower, so that it fits a screen of 640 x 480 with its frame.
+    QCOMPARE(window.minimumSize(), quorvane::ui::TwipsSize(8400, 5400));
+    window.resize(window.minimumSize());
+    QTRY_COMPARE(window.width() - window.Command2->geometry().right(), button_gap);
+    QVERIFY(!window.Label3->geometry().intersects(window.Command1->geometry()));
+    QVERIFY(window.Command1->geometry().left() > window.TxtFilter->geometry().right());
+    QVERIFY(window.Line1->geometry().right() < window.width());
   }
 
   void oneWindowAtMost() {
