@@ -35,6 +35,7 @@
 #include "ui/window_kit.hpp"
 #include "worksheet/clickable_picture.hpp"
 #include "worksheet/globe_picture.hpp"
+#include "worksheet/point_paste.hpp"
 #include "worksheet/triangle_pictures.hpp"
 #include "worksheet/view_selection.hpp"
 #include "worksheet/worksheet_point.hpp"
@@ -496,7 +497,11 @@ void FrmMain::CopyPointAs(PointForm form) {
   if (text) QGuiApplication::clipboard()->setText(ui::ToQString(*text));
 }
 
-void FrmMain::OnPastePoint() {}
+void FrmMain::OnPastePoint() {
+  PastePoint(Commands(), QGuiApplication::clipboard()->text().toStdString(),
+             parameters::ParameterWindowEditor(), point_file_.IsOpen());
+  emit conversionCommandRan();
+}
 
 void FrmMain::OnSavePoints() {
   const bool was_open = point_file_.IsOpen();

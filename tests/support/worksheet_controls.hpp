@@ -57,6 +57,9 @@ struct WorksheetControls {
         MnuSave(FindControl<QAction>(w, "MnuSave")),
         MnuView(FindControl<QAction>(w, "MnuView")),
         MnuExit(FindControl<QAction>(w, "MnuExit")),
+        MnuEdit(FindControl<QMenu>(w, "MnuEdit")),
+        MnuPaste(FindControl<QAction>(w, "MnuPaste")),
+        MnuCopyAs(FindControl<QMenu>(w, "MnuCopyAs")),
         MnuOps(FindControl<QMenu>(w, "MnuOps")),
         MnuParm(FindControl<QAction>(w, "MnuParm")),
         MnuZone(FindControl<QAction>(w, "MnuZone")),
@@ -104,6 +107,9 @@ struct WorksheetControls {
   QAction* MnuSave = nullptr;
   QAction* MnuView = nullptr;
   QAction* MnuExit = nullptr;
+  QMenu* MnuEdit = nullptr;
+  QAction* MnuPaste = nullptr;
+  QMenu* MnuCopyAs = nullptr;
   QMenu* MnuOps = nullptr;
   QAction* MnuParm = nullptr;
   QAction* MnuZone = nullptr;
