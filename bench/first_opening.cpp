@@ -137,7 +137,7 @@ const Case kCases[] = {
        Settle(nullptr);
      },
      [](QWidget& w) { Trigger(w, "MnuZone"); }, false, "parameters"},
-    {"spheroids", "FrmSpheroids", Nothing, [](QWidget& w) { Trigger(w, "MnuSpheroids"); }},
+    {"spheroids", "SpheroidsWindow", Nothing, [](QWidget& w) { Trigger(w, "MnuSpheroids"); }},
     {"details", "PointDetailsWindow", Nothing, [](QWidget& w) { Trigger(w, "MnuDetails"); }},
     {"viewer", "FrmPointFile", [](QWidget&) { ViewedFile(); },
      [](QWidget&) { quorvane::viewer::ShowPointFileViewer(ViewedFile().toStdString()); }},

@@ -10,6 +10,7 @@
 #include "ui/named_control.hpp"
 #include "ui/twips.hpp"
 #include "ui/window_frame.hpp"
+#include "ui/window_kit.hpp"
 
 namespace quorvane::info {
 
@@ -23,22 +24,21 @@ namespace {
 // A label at its designed top-left corner, as wide and high as its text
 // (measured once, where adjustSize would lay it out three times).
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-  auto* label = Named<QLabel>(name, text, parent);
-  label->move(TwipsPoint(left, top));
-  label->resize(ui::CaptionSize(*label));
+  QLabel* label = ui::MakeCaption(name, text, parent, left, top);
+  ui::SizeCaption(*label);
   return label;
 }
 
 }  // namespace
 
-FrmAbout::FrmAbout(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
-  setObjectName("FrmAbout");
-  setWindowTitle("Credits");
-  setWindowIcon(CheckMarkIcon());
-  setAttribute(Qt::WA_DeleteOnClose);
-  ui::PlaceOnScreen(*this, 912, 1236);
+FrmAbout::FrmAbout(QWidget* parent) : QWidget(parent) {
   // No smaller than the design, unless the screen is.
-  ui::FitResizableToScreen(*this, TwipsSize(2976, 4188), TwipsSize(2976, 4188));
+  ui::SetUpWindow(*this, {.name = "FrmAbout",
+                          .title = "Credits",
+                          .icon = CheckMarkIcon(),
+                          .frame = ui::WindowFrame::Resizable,
+                          .design_twips = QSize(2976, 4188),
+                          .place_twips = QPoint(912, 1236)});
   CreateControls();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
 #include "ui/window_frame.hpp"
+#include "ui/window_kit.hpp"
 
 namespace quorvane::info {
 
@@ -27,23 +28,23 @@ constexpr QRect kTextBox(120, 480, 4692, 6732);
 
 }  // namespace
 
-FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, ui::kResizableFrame) {
-  setObjectName("FrmHelp");
-  setWindowTitle("Help");
-  setWindowIcon(QuestionMarkIcon());
-  setAttribute(Qt::WA_DeleteOnClose);
-  ui::PlaceOnScreen(*this, 912, 1236);
+FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent) {
   // No smaller than the design, unless the screen is.
-  const QSize design = ui::TwipsSize(kClientWidth, kClientHeight);
-  ui::FitResizableToScreen(*this, design, design);
+  ui::SetUpWindow(*this, {.name = "FrmHelp",
+                          .title = "Help",
+                          .icon = QuestionMarkIcon(),
+                          .frame = ui::WindowFrame::Resizable,
+                          .design_twips = QSize(kClientWidth, kClientHeight),
+                          .place_twips = QPoint(912, 1236)});
   CreateControls();
 }
 
 void FrmHelp::CreateControls() {
-  Label1 = ui::MakeHeading("Label1", "Help", this, 120, 120);
   // The rule runs at the height of the heading's descenders.
-  Line1 = ui::Named<ui::RuleLine>("Line1", this, 720, 360, 4800, 360, 2);
-  Line1->StartAfter(*Label1);
+  const ui::Heading heading =
+      ui::MakeHeadingWithRule(this, {"Label1", "Help", 120, 120, "Line1", 720, 4800, 360});
+  Label1 = heading.label;
+  Line1 = heading.rule;
 
   Text1 = ui::Named<QTextEdit>("Text1", this);
   Text1->setAccessibleName("Help text");

@@ -29,20 +29,20 @@ void SetUpWindow(QWidget& window, const WindowDescription& description) {
   window.setWindowFlags(fixed ? kFixedFrame : kResizableFrame);
   window.setAttribute(Qt::WA_DeleteOnClose, description.destroyed_when_closed);
 
+  // Placed first: a resizable window is then kept within the screen it
+  // opens on at the size it is given.
+  if (description.place_twips)
+    PlaceOnScreen(window, description.place_twips->x(), description.place_twips->y());
   QSize client = TwipsSize(description.design_twips.width(), description.design_twips.height());
   if (const auto* main = qobject_cast<const QMainWindow*>(&window))
     client.rheight() += main->menuBar()->sizeHint().height();
   if (fixed) {
     window.setFixedSize(client);
-  } else {
-    window.resize(client);
-    const QSize minimum = description.minimum_twips.isEmpty()
-                              ? description.design_twips
-                              : description.minimum_twips;
-    window.setMinimumSize(TwipsSize(minimum.width(), minimum.height()));
+    return;
   }
-  if (description.place_twips)
-    PlaceOnScreen(window, description.place_twips->x(), description.place_twips->y());
+  const QSize minimum =
+      description.minimum_twips.isEmpty() ? description.design_twips : description.minimum_twips;
+  FitResizableToScreen(window, client, TwipsSize(minimum.width(), minimum.height()));
 }
 
 Heading MakeHeadingWithRule(QWidget* parent, const HeadingDesign& design) {

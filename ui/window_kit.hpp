@@ -46,10 +46,12 @@ struct WindowDescription {
   bool destroyed_when_closed = true;
 };
 
-// Sets `window` up as described: object name, title, icon, frame, size (a
-// main window adds its menu bar's height, so build the menus first), place on
+// Sets `window` up as described: object name, title, icon, frame, place on
 // the screen (moved just enough to come inside a small screen, PlaceOnScreen),
-// destruction on close, and the program's keyboard rules (keyboard_rules.hpp).
+// size (a main window adds its menu bar's height, so build the menus first;
+// a resizable window opens within the screen's free area, and its minimum
+// fits it: FitResizableToScreen), destruction on close, and the program's
+// keyboard rules (keyboard_rules.hpp).
 void SetUpWindow(QWidget& window, const WindowDescription& description);
 
 // A window heading in the heading font, sized to its text, and the

@@ -19,8 +19,8 @@
 
 #include "info/info_windows.hpp"
 #include "parameters/frm_parm.hpp"
-#include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
+#include "parameters/spheroids_window.hpp"
 #include "ui/caption_frame.hpp"
 #include "ui/font_fit.hpp"
 #include "ui/heading_font.hpp"

@@ -26,8 +26,8 @@
 #include "info/frm_help.hpp"
 #include "info/info_windows.hpp"
 #include "parameters/frm_parm.hpp"
-#include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
+#include "parameters/spheroids_window.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
@@ -171,8 +171,8 @@ void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
       {"ZoneWindow", "NorthOption", "Northern hemisphere", option},
       {"ZoneWindow", "SouthOption", "Southern hemisphere", option},
       {"ZoneWindow", "OkButton", "OK", button},
-      {"FrmSpheroids", "TxtFilter", "Filter", field},
-      {"FrmSpheroids", "Command1", "Choose", button},
+      {"SpheroidsWindow", "FilterField", "Filter", field},
+      {"SpheroidsWindow", "ChooseButton", "Choose", button},
       {"PointDetailsWindow", "ConvergenceValue", "Grid convergence", field},
       {"PointDetailsWindow", "MgrsValue", "MGRS reference", field},
       {"PointDetailsWindow", "HeightField", "Ellipsoid height", field},

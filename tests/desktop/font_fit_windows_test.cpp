@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "details/point_details_window.hpp"
-#include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
+#include "parameters/spheroids_window.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "ui/font_fit.hpp"
 #include "zone/zone_window.hpp"

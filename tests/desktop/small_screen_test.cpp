@@ -72,7 +72,7 @@ class TestSmallScreen : public QObject {
         {"FrmParm", [] { return &quorvane::parameters::ShowParameterWindow(); }},
         {"FrmHelp", [] { return &quorvane::info::ShowHelpWindow(); }},
         {"FrmAbout", [] { return &quorvane::info::ShowCreditsWindow(); }},
-        {"FrmSpheroids", [] { return &quorvane::parameters::ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor()); }},
+        {"SpheroidsWindow", [] { return &quorvane::parameters::ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor()); }},
     };
     return show.at(window)();
   }
@@ -160,7 +160,7 @@ class TestSmallScreen : public QObject {
     QTest::addColumn<bool>("minimum_fits");  // at a scale factor of 1
     QTest::newRow("help") << "FrmHelp" << QSize(4944, 7320) << QSize(4944, 7320) << false;
     QTest::newRow("credits") << "FrmAbout" << QSize(2976, 4188) << QSize(2976, 4188) << true;
-    QTest::newRow("spheroids") << "FrmSpheroids" << QSize(10800, 5400) << QSize(8400, 5400)
+    QTest::newRow("spheroids") << "SpheroidsWindow" << QSize(10800, 5400) << QSize(8400, 5400)
                                << true;
     QTest::newRow("viewer") << "FrmPointFile" << QSize(9960, 6000) << QSize(5400, 3000) << true;
   }

@@ -45,9 +45,10 @@
 #include "info/help_text.hpp"
 #include "info/info_windows.hpp"
 #include "parameters/frm_parm.hpp"
-#include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
+#include "parameters/spheroids_window.hpp"
 #include "tests/support/point_details_controls.hpp"
+#include "tests/support/spheroids_window_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "tests/support/zone_window_controls.hpp"
@@ -504,8 +505,8 @@ void TestWindowGeometry::windowsOfThePointKeepTheirLayout() {
   // The spheroids window with the line of a choice under the list.
   auto& spheroids = quorvane::parameters::ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
   QVERIFY(QTest::qWaitForWindowExposed(&spheroids));
-  QTest::keyClicks(spheroids.TxtFilter, "clarke 1880 (ign)");
-  QTest::keyClick(spheroids.TxtFilter, Qt::Key_Return);
+  QTest::keyClicks(quorvane::testing::SpheroidsWindowControls(spheroids).FilterField, "clarke 1880 (ign)");
+  QTest::keyClick(quorvane::testing::SpheroidsWindowControls(spheroids).FilterField, Qt::Key_Return);
   CheckWindow(&spheroids, &spheroids);
 
   // The point details of a converted point, every value filled.

@@ -21,8 +21,8 @@
 
 #include "details/point_details_window.hpp"
 #include "parameters/frm_parm.hpp"
-#include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
+#include "parameters/spheroids_window.hpp"
 #include "tests/support/parameter_settings.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"

@@ -1,11 +1,10 @@
-#include "parameters/frm_spheroids.hpp"
+#include "parameters/spheroids_window.hpp"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -15,10 +14,12 @@
 #include "ui/font_fit.hpp"
 #include "ui/heading_font.hpp"
 #include "ui/named_control.hpp"
+#include "ui/one_window.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
 #include "ui/window_frame.hpp"
+#include "ui/window_kit.hpp"
 
 namespace quorvane::parameters {
 namespace {
@@ -58,132 +59,130 @@ enum Column { kName, kCode, kDefinition, kSource, kColumnCount };
 // Where an item keeps the index of its entry in the registered spheroids.
 constexpr int kEntryRole = Qt::UserRole;
 
-QPointer<FrmSpheroids> spheroids_window;
+ui::OneWindow<SpheroidsWindow> spheroids_window;
 
 }  // namespace
 
-FrmSpheroids::FrmSpheroids(ParameterEditor& parameters)
-    : QWidget(nullptr, ui::kResizableFrame), parameters_(parameters) {
-  setObjectName("FrmSpheroids");
-  setWindowTitle("More Spheroids");
-  setWindowIcon(parameters::ParametersIcon());
-  setAttribute(Qt::WA_DeleteOnClose);
-  ui::PlaceOnScreen(*this, kWindowLeft, kWindowTop);
+SpheroidsWindow::SpheroidsWindow(ParameterEditor& parameters)
+    : QWidget(nullptr), parameters_(parameters) {
   // It grows, the list with it; it shrinks in width (the list and the line
   // of the last choice narrower, the buttons following the right edge) as
   // far as a small screen needs, but not in height, where the rows below
   // the list have their places.
-  ui::FitResizableToScreen(*this, ui::TwipsSize(kClientWidth, kClientHeight),
-                           ui::TwipsSize(kMinimumWidth, kClientHeight));
+  ui::SetUpWindow(*this, {.name = "SpheroidsWindow",
+                          .title = "More Spheroids",
+                          .icon = parameters::ParametersIcon(),
+                          .frame = ui::WindowFrame::Resizable,
+                          .design_twips = QSize(kClientWidth, kClientHeight),
+                          .minimum_twips = QSize(kMinimumWidth, kClientHeight),
+                          .place_twips = QPoint(kWindowLeft, kWindowTop)});
 
   BuildControls();
   NameControlsForScreenReaders();
   ConnectEvents();
   FillList();
-  TxtFilter->setFocus();
+  FilterField->setFocus();
 }
 
-void FrmSpheroids::BuildControls() {
-  Label1 = ui::MakeHeading("Label1", "More Spheroids", this, 120, 120);
-  Line1 = Named<ui::RuleLine>("Line1", this, 1920, 360, 10680, 360, 2);
-  Line1->StartAfter(*Label1);
+void SpheroidsWindow::BuildControls() {
+  const ui::Heading heading = ui::MakeHeadingWithRule(
+      this, {"Heading", "More Spheroids", 120, 120, "HeadingRule", 1920, 10680, 360});
+  Heading = heading.label;
+  HeadingRule = heading.rule;
 
-  Label2 = Named<QLabel>("Label2", "&Filter", this);
-  Label2->move(ui::TwipsPoint(120, 636));
-  TxtFilter = Named<QLineEdit>("TxtFilter", this);
-  TxtFilter->setGeometry(TwipsRect(840, 600, 3600, 288));
-  Label2->setBuddy(TxtFilter);
+  FilterCaption = ui::MakeCaption("FilterCaption", "&Filter", this, 120, 636);
+  FilterField = Named<QLineEdit>("FilterField", this);
+  FilterField->setGeometry(TwipsRect(840, 600, 3600, 288));
+  FilterCaption->setBuddy(FilterField);
 
-  LstSpheroids = Named<QTreeWidget>("LstSpheroids", this);
-  LstSpheroids->setColumnCount(kColumnCount);
-  LstSpheroids->setHeaderLabels({"Spheroid", "Code", "Defining parameters", "Source"});
-  LstSpheroids->setRootIsDecorated(false);
-  LstSpheroids->setUniformRowHeights(true);
-  LstSpheroids->setSelectionMode(QAbstractItemView::SingleSelection);
-  LstSpheroids->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  LstSpheroids->setAlternatingRowColors(true);
-  LstSpheroids->header()->setStretchLastSection(true);
-  LstSpheroids->setColumnWidth(kName, TwipsToPixels(2880));
-  LstSpheroids->setColumnWidth(kCode, TwipsToPixels(1320));
-  LstSpheroids->setColumnWidth(kDefinition, TwipsToPixels(4560));
+  SpheroidList = Named<QTreeWidget>("SpheroidList", this);
+  SpheroidList->setColumnCount(kColumnCount);
+  SpheroidList->setHeaderLabels({"Spheroid", "Code", "Defining parameters", "Source"});
+  SpheroidList->setRootIsDecorated(false);
+  SpheroidList->setUniformRowHeights(true);
+  SpheroidList->setSelectionMode(QAbstractItemView::SingleSelection);
+  SpheroidList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SpheroidList->setAlternatingRowColors(true);
+  SpheroidList->header()->setStretchLastSection(true);
+  SpheroidList->setColumnWidth(kName, TwipsToPixels(2880));
+  SpheroidList->setColumnWidth(kCode, TwipsToPixels(1320));
+  SpheroidList->setColumnWidth(kDefinition, TwipsToPixels(4560));
 
-  Label3 = Named<QLabel>("Label3", this);
-  Label3->setWordWrap(true);
-  Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ChoiceNote = Named<QLabel>("ChoiceNote", this);
+  ChoiceNote->setWordWrap(true);
+  ChoiceNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Command1 = Named<QPushButton>("Command1", "&Choose", this);
-  Command1->setDefault(true);
-  Command2 = Named<QPushButton>("Command2", "Close", this);
+  ChooseButton = Named<QPushButton>("ChooseButton", "&Choose", this);
+  ChooseButton->setDefault(true);
+  CloseButton = Named<QPushButton>("CloseButton", "Close", this);
 
   // A caption that the desktop's font would run into its field makes the
   // window's texts (not the heading) a little smaller.
-  ui::ShrinkFontToFit(*this, ui::CaptionsFit({{Label2, TwipsToPixels(840 - 120) - 2}}));
-  Label2->adjustSize();
+  ui::ShrinkFontToFit(*this, ui::CaptionsFit({{FilterCaption, ui::RoomBetween(120, 840)}}));
+  ui::SizeCaption(*FilterCaption);
 
-  QWidget::setTabOrder(TxtFilter, LstSpheroids);
-  QWidget::setTabOrder(LstSpheroids, Command1);
-  QWidget::setTabOrder(Command1, Command2);
+  ui::SetTabOrder({FilterField, SpheroidList, ChooseButton, CloseButton});
 }
 
-void FrmSpheroids::NameControlsForScreenReaders() {
-  TxtFilter->setAccessibleName("Filter");
-  TxtFilter->setAccessibleDescription(
+void SpheroidsWindow::NameControlsForScreenReaders() {
+  FilterField->setAccessibleName("Filter");
+  FilterField->setAccessibleDescription(
       "Narrows the list to the spheroids whose name, registry name or code contains the text");
-  LstSpheroids->setAccessibleName("Spheroids");
+  SpheroidList->setAccessibleName("Spheroids");
   // A label is read by its text; the description says what the text is.
-  Label3->setAccessibleDescription("What the last choice wrote into the projection parameters");
-  Command1->setAccessibleName("Choose");
-  Command1->setAccessibleDescription(
+  ChoiceNote->setAccessibleDescription("What the last choice wrote into the projection parameters");
+  ChooseButton->setAccessibleName("Choose");
+  ChooseButton->setAccessibleDescription(
       "Writes the spheroid's name and axes into the projection parameters");
-  Command2->setAccessibleName("Close");
+  CloseButton->setAccessibleName("Close");
 }
 
-void FrmSpheroids::ConnectEvents() {
-  connect(TxtFilter, &QLineEdit::textChanged, this, &FrmSpheroids::FillList);
+void SpheroidsWindow::ConnectEvents() {
+  connect(FilterField, &QLineEdit::textChanged, this, &SpheroidsWindow::FillList);
   // Enter in the list activates its entry; a double click chooses it too,
   // whatever the desktop's style says about activating items.
-  connect(LstSpheroids, &QTreeWidget::itemActivated, this, &FrmSpheroids::ChooseCurrent);
-  connect(LstSpheroids, &QTreeWidget::itemDoubleClicked, this, &FrmSpheroids::ChooseCurrent);
-  connect(LstSpheroids, &QTreeWidget::currentItemChanged, this,
-          [this] { Command1->setEnabled(CurrentSpheroid() != nullptr); });
-  connect(Command1, &QPushButton::clicked, this, &FrmSpheroids::ChooseCurrent);
-  connect(Command2, &QPushButton::clicked, this, &FrmSpheroids::close);
+  connect(SpheroidList, &QTreeWidget::itemActivated, this, &SpheroidsWindow::ChooseCurrent);
+  connect(SpheroidList, &QTreeWidget::itemDoubleClicked, this, &SpheroidsWindow::ChooseCurrent);
+  connect(SpheroidList, &QTreeWidget::currentItemChanged, this,
+          [this] { ChooseButton->setEnabled(CurrentSpheroid() != nullptr); });
+  connect(ChooseButton, &QPushButton::clicked, this, &SpheroidsWindow::ChooseCurrent);
+  connect(CloseButton, &QPushButton::clicked, this, &SpheroidsWindow::close);
   // The filter field passes the keys that move through a list on to it, so
   // that one can type, pick with the arrows and choose with Enter.
-  TxtFilter->installEventFilter(this);
+  FilterField->installEventFilter(this);
 }
 
-void FrmSpheroids::resizeEvent(QResizeEvent* event) {
+void SpheroidsWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int grow_x = width() - TwipsToPixels(kClientWidth);
   const int grow_y = height() - TwipsToPixels(kClientHeight);
   const auto below = [grow_y](QRect design) { return design.translated(0, grow_y); };
   // The rule beside the heading ends where the list does.
-  Line1->setGeometry(Line1->x(), Line1->y(),
-                     std::max(1, TwipsToPixels(kListLeft + kListWidth) + grow_x - Line1->x()),
-                     Line1->height());
+  HeadingRule->setGeometry(HeadingRule->x(), HeadingRule->y(),
+                     std::max(1, TwipsToPixels(kListLeft + kListWidth) + grow_x - HeadingRule->x()),
+                     HeadingRule->height());
   const QRect list = TwipsRect(kListLeft, kListTop, kListWidth, kListHeight);
-  LstSpheroids->setGeometry(list.adjusted(0, 0, grow_x, grow_y));
+  SpheroidList->setGeometry(list.adjusted(0, 0, grow_x, grow_y));
   // The line of the last choice wraps over up to three rows beside the
   // buttons.
-  Label3->setGeometry(
+  ChoiceNote->setGeometry(
       below(TwipsRect(120, kStatusTop, kChooseLeft - 240, kClientHeight - 60 - kStatusTop))
           .adjusted(0, 0, grow_x, 0));
-  Command1->setGeometry(
+  ChooseButton->setGeometry(
       below(TwipsRect(kChooseLeft, kButtonTop, kButtonWidth, kButtonHeight)).translated(grow_x, 0));
-  Command2->setGeometry(
+  CloseButton->setGeometry(
       below(TwipsRect(kCloseLeft, kButtonTop, kButtonWidth, kButtonHeight)).translated(grow_x, 0));
 }
 
-bool FrmSpheroids::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == TxtFilter && event->type() == QEvent::KeyPress) {
+bool SpheroidsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FilterField && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
       case Qt::Key_Up:
       case Qt::Key_Down:
       case Qt::Key_PageUp:
       case Qt::Key_PageDown:
-        QCoreApplication::sendEvent(LstSpheroids, event);
+        QCoreApplication::sendEvent(SpheroidList, event);
         return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
@@ -196,14 +195,14 @@ bool FrmSpheroids::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void FrmSpheroids::FillList() {
-  const std::string typed = TxtFilter->text().toStdString();
+void SpheroidsWindow::FillList() {
+  const std::string typed = FilterField->text().toStdString();
   const auto entries = RegisteredSpheroids();
   const RegisteredSpheroid* kept = CurrentSpheroid();
-  LstSpheroids->clear();
+  SpheroidList->clear();
   QTreeWidgetItem* current = nullptr;
   for (const RegisteredSpheroid* spheroid : FilterRegisteredSpheroids(typed)) {
-    auto* item = new QTreeWidgetItem(LstSpheroids);
+    auto* item = new QTreeWidgetItem(SpheroidList);
     item->setText(kName, ToQString(spheroid->name));
     item->setText(kCode, ToQString(RegistryReference(*spheroid)));
     item->setText(kDefinition, ToQString(DefiningParametersText(*spheroid)));
@@ -215,23 +214,23 @@ void FrmSpheroids::FillList() {
   }
   // The entry chosen last stays current while the filter keeps it; else the
   // first one listed is.
-  LstSpheroids->setCurrentItem(current);
-  Command1->setEnabled(current != nullptr);
+  SpheroidList->setCurrentItem(current);
+  ChooseButton->setEnabled(current != nullptr);
   if (!current)
-    Label3->setText(QString("No spheroid's name or code contains \"%1\".").arg(TxtFilter->text()));
-  else if (Label3->text().startsWith("No spheroid"))
-    Label3->clear();
+    ChoiceNote->setText(QString("No spheroid's name or code contains \"%1\".").arg(FilterField->text()));
+  else if (ChoiceNote->text().startsWith("No spheroid"))
+    ChoiceNote->clear();
 }
 
-const RegisteredSpheroid* FrmSpheroids::CurrentSpheroid() const {
-  const QTreeWidgetItem* item = LstSpheroids->currentItem();
+const RegisteredSpheroid* SpheroidsWindow::CurrentSpheroid() const {
+  const QTreeWidgetItem* item = SpheroidList->currentItem();
   if (!item) return nullptr;
   const auto entries = RegisteredSpheroids();
   const int index = item->data(kName, kEntryRole).toInt();
   return index >= 0 && static_cast<std::size_t>(index) < entries.size() ? &entries[index] : nullptr;
 }
 
-void FrmSpheroids::ChooseCurrent() {
+void SpheroidsWindow::ChooseCurrent() {
   const RegisteredSpheroid* spheroid = CurrentSpheroid();
   if (!spheroid) return;
   // Every text is formed before the first is written, so the parameters
@@ -242,17 +241,15 @@ void FrmSpheroids::ChooseCurrent() {
   parameters_.SetSettingText(Setting::SpheroidName, name);
   parameters_.SetSettingText(Setting::SemiMajorAxis, a);
   parameters_.SetSettingText(Setting::SemiMinorAxis, b);
-  Label3->setText(QString("The projection parameters now have the spheroid \"%1\", with "
+  ChoiceNote->setText(QString("The projection parameters now have the spheroid \"%1\", with "
                           "semi-major axis %2 and semi-minor axis %3.")
                       .arg(ToQString(name), ToQString(a), ToQString(b)));
 }
 
-FrmSpheroids& ShowSpheroidsWindow(ParameterEditor& parameters) {
-  if (!spheroids_window) spheroids_window = new FrmSpheroids(parameters);
-  ui::ShowInFront(*spheroids_window);
-  return *spheroids_window;
+SpheroidsWindow& ShowSpheroidsWindow(ParameterEditor& parameters) {
+  return spheroids_window.Show(parameters);
 }
 
-FrmSpheroids* ExistingSpheroidsWindow() { return spheroids_window.data(); }
+SpheroidsWindow* ExistingSpheroidsWindow() { return spheroids_window.Existing(); }
 
 }  // namespace quorvane::parameters

@@ -31,21 +31,12 @@ class RuleLine;
 
 namespace quorvane::parameters {
 
-class FrmSpheroids : public QWidget {
+class SpheroidsWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Writes each choice through `parameters`.
-  explicit FrmSpheroids(ParameterEditor& parameters);
-
-  QLabel* Label1;  // heading "More Spheroids"
-  ui::RuleLine* Line1;
-  QLabel* Label2;  // "&Filter"
-  QLineEdit* TxtFilter;
-  QTreeWidget* LstSpheroids;  // name, registry code, defining parameters, source
-  QLabel* Label3;             // what the last choice wrote, or why nothing is listed
-  QPushButton* Command1;      // "&Choose"
-  QPushButton* Command2;      // "Close"
+  explicit SpheroidsWindow(ParameterEditor& parameters);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,15 +51,25 @@ class FrmSpheroids : public QWidget {
   void ChooseCurrent();
   const RegisteredSpheroid* CurrentSpheroid() const;
 
+  // The controls, each named (objectName) as its member.
+  QLabel* Heading;  // "More Spheroids"
+  ui::RuleLine* HeadingRule;
+  QLabel* FilterCaption;  // "&Filter"
+  QLineEdit* FilterField;
+  QTreeWidget* SpheroidList;  // name, registry code, defining parameters, source
+  QLabel* ChoiceNote;         // what the last choice wrote, or why nothing is listed
+  QPushButton* ChooseButton;  // "&Choose"
+  QPushButton* CloseButton;   // "Close"
+
   ParameterEditor& parameters_;
 };
 
 // The menu command: creates the window when absent, writing its choices
 // through `parameters`, shows it modeless and brings it to the front
 // (restoring it when minimized).
-FrmSpheroids& ShowSpheroidsWindow(ParameterEditor& parameters);
+SpheroidsWindow& ShowSpheroidsWindow(ParameterEditor& parameters);
 
 // The window if it exists, else nullptr. Creates nothing.
-FrmSpheroids* ExistingSpheroidsWindow();
+SpheroidsWindow* ExistingSpheroidsWindow();
 
 }  // namespace quorvane::parameters

@@ -17,16 +17,21 @@
 #include <QTreeWidget>
 
 #include "parameters/frm_parm.hpp"
-#include "parameters/frm_spheroids.hpp"
 #include "parameters/parameter_window.hpp"
+#include "parameters/spheroids_window.hpp"
 #include "tests/parameters/parameter_window_testing.hpp"
 #include "tests/support/parameter_settings.hpp"
+#include "tests/support/spheroids_window_controls.hpp"
 #include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
 
 using quorvane::parameters::ExistingSpheroidsWindow;
 using quorvane::parameters::FrmParm;
-using quorvane::parameters::FrmSpheroids;
+using quorvane::parameters::SpheroidsWindow;
+
+quorvane::testing::SpheroidsWindowControls Controls(const SpheroidsWindow& window) {
+  return quorvane::testing::SpheroidsWindowControls(window);
+}
 using quorvane::parameters::ShowSpheroidsWindow;
 
 namespace {
@@ -51,8 +56,8 @@ QStringList DropDownList(const QComboBox* box) {
   return entries;
 }
 
-FrmSpheroids& ShowActiveSpheroidsWindow() {
-  FrmSpheroids& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
+SpheroidsWindow& ShowActiveSpheroidsWindow() {
+  SpheroidsWindow& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
   window.activateWindow();
   if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
     qWarning("the spheroids window did not become active");
@@ -71,10 +76,10 @@ class TestSpheroidsWindow : public QObject {
   }
 
   void listsEveryEntryWithCodeParametersAndSource() {
-    FrmSpheroids& window = ShowActiveSpheroidsWindow();
+    SpheroidsWindow& window = ShowActiveSpheroidsWindow();
     QCOMPARE(window.windowTitle(), QString("More Spheroids"));
-    QCOMPARE(QApplication::focusWidget(), window.TxtFilter);
-    const QStringList names = Names(window.LstSpheroids);
+    QCOMPARE(QApplication::focusWidget(), Controls(window).FilterField);
+    const QStringList names = Names(Controls(window).SpheroidList);
     // Those that mapping agencies use, and the ten of the parameters window.
     for (const char* name :
          {"GRS 1980", "International 1924", "Airy 1830", "Airy Modified 1849", "Helmert 1906",
@@ -83,14 +88,14 @@ class TestSpheroidsWindow : public QObject {
           "Australian National 1965", "Bessel 1841", "Clarke 1858", "Clarke 1866", "Clarke 1880",
           "Everest 1830", "Hayford 1909", "Krasovsky 1940", "WGS 1972", "WGS 1984"})
       QVERIFY2(names.contains(name), name);
-    QCOMPARE(Row(window.LstSpheroids, "Airy 1830"),
+    QCOMPARE(Row(Controls(window).SpheroidList, "Airy 1830"),
              (QStringList{"Airy 1830", "EPSG:7001", "a = 6377563.396 m, 1/f = 299.3249646"}));
-    QCOMPARE(Row(window.LstSpheroids, "Clarke 1866"),
+    QCOMPARE(Row(Controls(window).SpheroidList, "Clarke 1866"),
              (QStringList{"Clarke 1866", "EPSG:7008", "a = 6378206.4 m, b = 6356583.8 m"}));
-    QCOMPARE(window.LstSpheroids->headerItem()->text(3), QString("Source"));
-    QVERIFY(!window.LstSpheroids->topLevelItem(0)->text(3).isEmpty());
+    QCOMPARE(Controls(window).SpheroidList->headerItem()->text(3), QString("Source"));
+    QVERIFY(!Controls(window).SpheroidList->topLevelItem(0)->text(3).isEmpty());
     // The first entry is current, ready for Enter.
-    QCOMPARE(window.LstSpheroids->currentItem(), window.LstSpheroids->topLevelItem(0));
+    QCOMPARE(Controls(window).SpheroidList->currentItem(), Controls(window).SpheroidList->topLevelItem(0));
   }
 
   void theFilterNarrowsTheListAsOneTypes_data() {
@@ -104,14 +109,14 @@ class TestSpheroidsWindow : public QObject {
   void theFilterNarrowsTheListAsOneTypes() {
     QFETCH(QString, typed);
     QFETCH(QStringList, listed);
-    FrmSpheroids& window = ShowActiveSpheroidsWindow();
-    QTest::keyClicks(window.TxtFilter, typed);
-    QCOMPARE(Names(window.LstSpheroids), listed);
-    QCOMPARE(window.LstSpheroids->currentItem()->text(0), listed.first());
+    SpheroidsWindow& window = ShowActiveSpheroidsWindow();
+    QTest::keyClicks(Controls(window).FilterField, typed);
+    QCOMPARE(Names(Controls(window).SpheroidList), listed);
+    QCOMPARE(Controls(window).SpheroidList->currentItem()->text(0), listed.first());
     // Taking the filter away brings every entry back.
-    QTest::keyClick(window.TxtFilter, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window.TxtFilter, Qt::Key_Delete);
-    QVERIFY(Names(window.LstSpheroids).size() > 29);
+    QTest::keyClick(Controls(window).FilterField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Controls(window).FilterField, Qt::Key_Delete);
+    QVERIFY(Names(Controls(window).SpheroidList).size() > 29);
   }
 
   void choosingWritesTheNameAndTheAxesOnly_data() {
@@ -145,18 +150,18 @@ class TestSpheroidsWindow : public QObject {
     const QStringList others = quorvane::testing::SettingsBesideTheSpheroid(parameters);
     const QStringList drop_down = DropDownList(parameters.CmbSpher);
 
-    FrmSpheroids& window = ShowActiveSpheroidsWindow();
-    QTest::keyClicks(window.TxtFilter, filter);
-    for (int i = 0; i < downs; ++i) QTest::keyClick(window.TxtFilter, Qt::Key_Down);
-    QCOMPARE(window.LstSpheroids->currentItem()->text(0), name);
+    SpheroidsWindow& window = ShowActiveSpheroidsWindow();
+    QTest::keyClicks(Controls(window).FilterField, filter);
+    for (int i = 0; i < downs; ++i) QTest::keyClick(Controls(window).FilterField, Qt::Key_Down);
+    QCOMPARE(Controls(window).SpheroidList->currentItem()->text(0), name);
     if (how == "enter in filter") {
-      QTest::keyClick(window.TxtFilter, Qt::Key_Return);
+      QTest::keyClick(Controls(window).FilterField, Qt::Key_Return);
     } else if (how == "enter in list") {
-      QTest::keyClick(window.TxtFilter, Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), window.LstSpheroids);
-      QTest::keyClick(window.LstSpheroids, Qt::Key_Return);
+      QTest::keyClick(Controls(window).FilterField, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Controls(window).SpheroidList);
+      QTest::keyClick(Controls(window).SpheroidList, Qt::Key_Return);
     } else if (how == "double click") {
-      QTreeWidget* list = window.LstSpheroids;
+      QTreeWidget* list = Controls(window).SpheroidList;
       const QRect entry = list->visualItemRect(list->currentItem());
       // A double click as the window system delivers it: a click, then the
       // second press as a double click.
@@ -171,7 +176,7 @@ class TestSpheroidsWindow : public QObject {
     QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(parameters), others);
     QCOMPARE(DropDownList(parameters.CmbSpher), drop_down);
     QCOMPARE(parameters.CmbSpher->count(), 11);
-    QCOMPARE(window.Label3->text(),
+    QCOMPARE(Controls(window).ChoiceNote->text(),
              QString("The projection parameters now have the spheroid \"%1\", with semi-major "
                      "axis %2 and semi-minor axis %3.")
                  .arg(name, a, b));
@@ -182,21 +187,21 @@ class TestSpheroidsWindow : public QObject {
   void withNothingListedNothingIsChosen() {
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
     const QString a = parameters.TxtSemiMaj->text();
-    FrmSpheroids& window = ShowActiveSpheroidsWindow();
-    QTest::keyClicks(window.TxtFilter, "zzz");
-    QCOMPARE(Names(window.LstSpheroids), QStringList());
-    QCOMPARE(window.Label3->text(), QString("No spheroid's name or code contains \"zzz\"."));
-    QVERIFY(!window.Command1->isEnabled());
-    QTest::keyClick(window.TxtFilter, Qt::Key_Return);
+    SpheroidsWindow& window = ShowActiveSpheroidsWindow();
+    QTest::keyClicks(Controls(window).FilterField, "zzz");
+    QCOMPARE(Names(Controls(window).SpheroidList), QStringList());
+    QCOMPARE(Controls(window).ChoiceNote->text(), QString("No spheroid's name or code contains \"zzz\"."));
+    QVERIFY(!Controls(window).ChooseButton->isEnabled());
+    QTest::keyClick(Controls(window).FilterField, Qt::Key_Return);
     QCOMPARE(parameters.CmbSpher->currentText(), QString("Clarke 1866"));
     QCOMPARE(parameters.TxtSemiMaj->text(), a);
   }
 
   void aChoiceMakesTheParametersWindowHiddenWhenAbsent() {
     QVERIFY(!quorvane::parameters::ExistingParameterWindow());
-    FrmSpheroids& window = ShowActiveSpheroidsWindow();
-    QTest::keyClicks(window.TxtFilter, "helmert");
-    QTest::keyClick(window.TxtFilter, Qt::Key_Return);
+    SpheroidsWindow& window = ShowActiveSpheroidsWindow();
+    QTest::keyClicks(Controls(window).FilterField, "helmert");
+    QTest::keyClick(Controls(window).FilterField, Qt::Key_Return);
     FrmParm* parameters = quorvane::parameters::ExistingParameterWindow();
     QVERIFY(parameters);
     QVERIFY(!parameters->isVisible());
@@ -205,28 +210,29 @@ class TestSpheroidsWindow : public QObject {
   }
 
   void theListGrowsWithTheWindow() {
-    FrmSpheroids& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
+    SpheroidsWindow& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QSize list = window.LstSpheroids->size();
-    const int button_gap = window.width() - window.Command2->geometry().right();
-    const int bottom_gap = window.height() - window.Command2->geometry().bottom();
+    const QSize list = Controls(window).SpheroidList->size();
+    const int button_gap = window.width() - Controls(window).CloseButton->geometry().right();
+    const int bottom_gap = window.height() - Controls(window).CloseButton->geometry().bottom();
     window.resize(window.size() + QSize(150, 90));
-    QTRY_COMPARE(window.LstSpheroids->size(), list + QSize(150, 90));
-    QCOMPARE(window.width() - window.Command2->geometry().right(), button_gap);
-    QCOMPARE(window.height() - window.Command2->geometry().bottom(), bottom_gap);
-    QVERIFY(!window.Label3->geometry().intersects(window.Command1->geometry()));
+    QTRY_COMPARE(Controls(window).SpheroidList->size(), list + QSize(150, 90));
+    QCOMPARE(window.width() - Controls(window).CloseButton->geometry().right(), button_gap);
+    QCOMPARE(window.height() - Controls(window).CloseButton->geometry().bottom(), bottom_gap);
+    QVERIFY(!Controls(window).ChoiceNote->geometry().intersects(Controls(window).ChooseButton->geometry()));
     // Not below its design height, where the rows under the list have their
     // places; narrower, so that it fits a screen of 640 x 480 with its frame.
     QCOMPARE(window.minimumSize(), quorvane::ui::TwipsSize(8400, 5400));
     window.resize(window.minimumSize());
-    QTRY_COMPARE(window.width() - window.Command2->geometry().right(), button_gap);
-    QVERIFY(!window.Label3->geometry().intersects(window.Command1->geometry()));
-    QVERIFY(window.Command1->geometry().left() > window.TxtFilter->geometry().right());
-    QVERIFY(window.Line1->geometry().right() < window.width());
+    QTRY_COMPARE(window.width() - Controls(window).CloseButton->geometry().right(), button_gap);
+    const auto c = Controls(window);
+    QVERIFY(!c.ChoiceNote->geometry().intersects(c.ChooseButton->geometry()));
+    QVERIFY(c.ChooseButton->geometry().left() > c.FilterField->geometry().right());
+    QVERIFY(c.HeadingRule->geometry().right() < window.width());
   }
 
   void oneWindowAtMost() {
-    FrmSpheroids& first = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
+    SpheroidsWindow& first = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
     QCOMPARE(&ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor()), &first);
     first.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -235,14 +241,14 @@ class TestSpheroidsWindow : public QObject {
   }
 
   void everyControlHasAName() {
-    FrmSpheroids& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
-    QCOMPARE(window.TxtFilter->accessibleName(), QString("Filter"));
-    QCOMPARE(window.LstSpheroids->accessibleName(), QString("Spheroids"));
-    QCOMPARE(window.Label2->buddy(), window.TxtFilter);
-    QCOMPARE(window.Command1->text(), QString("&Choose"));
-    QCOMPARE(window.Command2->text(), QString("Close"));
+    SpheroidsWindow& window = ShowSpheroidsWindow(quorvane::parameters::ParameterWindowEditor());
+    QCOMPARE(Controls(window).FilterField->accessibleName(), QString("Filter"));
+    QCOMPARE(Controls(window).SpheroidList->accessibleName(), QString("Spheroids"));
+    QCOMPARE(Controls(window).FilterCaption->buddy(), Controls(window).FilterField);
+    QCOMPARE(Controls(window).ChooseButton->text(), QString("&Choose"));
+    QCOMPARE(Controls(window).CloseButton->text(), QString("Close"));
   }
 };
 
 QTEST_MAIN(TestSpheroidsWindow)
-#include "frm_spheroids_test.moc"
+#include "spheroids_window_test.moc"
