@@ -139,7 +139,7 @@ const Case kCases[] = {
      [](QWidget& w) { Trigger(w, "MnuZone"); }, false, "parameters"},
     {"spheroids", "SpheroidsWindow", Nothing, [](QWidget& w) { Trigger(w, "MnuSpheroids"); }},
     {"details", "PointDetailsWindow", Nothing, [](QWidget& w) { Trigger(w, "MnuDetails"); }},
-    {"viewer", "FrmPointFile", [](QWidget&) { ViewedFile(); },
+    {"viewer", "PointFileViewer", [](QWidget&) { ViewedFile(); },
      [](QWidget&) { quorvane::viewer::ShowPointFileViewer(ViewedFile().toStdString()); }},
 };
 

@@ -31,14 +31,16 @@
 #include "bench/offscreen_windows.hpp"
 #include "bench/ratio_reporter.hpp"
 #include "bench/viewer_bench_support.hpp"
-#include "viewer/frm_point_file.hpp"
+#include "tests/support/viewer_controls.hpp"
 #include "viewer/point_file_viewer.hpp"
+#include "viewer/viewer_window.hpp"
 #include "worksheet/point_file/point_file_writer.hpp"
 
 namespace {
 
+using quorvane::testing::V;
 using quorvane::bench::Settle;
-using quorvane::viewer::FrmPointFile;
+using quorvane::viewer::PointFileViewer;
 
 // Saves in each repetition: few enough that the file stays near its N lines.
 constexpr int kSaves = 300;
@@ -82,7 +84,7 @@ QSize viewer_box_size;
 
 void SaveWithViewer(benchmark::State& state) {
   PointFileOfLines file(static_cast<int>(state.range(0)));
-  FrmPointFile* viewer = quorvane::viewer::ShowPointFileViewer(file.Path());
+  PointFileViewer* viewer = quorvane::viewer::ShowPointFileViewer(file.Path());
   if (!viewer) std::abort();
   while (viewer->IsReading()) Settle();
   Settle();
@@ -122,10 +124,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   {
     PointFileOfLines file(1);
-    FrmPointFile* viewer = quorvane::viewer::ShowPointFileViewer(file.Path());
+    PointFileViewer* viewer = quorvane::viewer::ShowPointFileViewer(file.Path());
     if (!viewer) return 1;
     Settle();
-    viewer_box_size = viewer->TxtPoints->size();
+    viewer_box_size = V(viewer).LinesBox->size();
     viewer->close();
     Settle();
   }

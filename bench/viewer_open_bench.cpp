@@ -32,12 +32,14 @@
 
 #include "bench/offscreen_windows.hpp"
 #include "bench/viewer_bench_support.hpp"
+#include "tests/support/viewer_controls.hpp"
 #include "tests/worksheet/point_file/point_file_test_support.hpp"
-#include "viewer/frm_point_file.hpp"
 #include "viewer/point_file_viewer.hpp"
+#include "viewer/viewer_window.hpp"
 
 namespace {
 
+using quorvane::testing::V;
 using quorvane::bench::Settle;
 
 // A line of /proc/self/status, in kB.
@@ -75,7 +77,7 @@ Opening OpenInViewer(const QString& path) {
   QElapsedTimer clock;
   const double cpu = ProcessorMilliseconds();
   clock.start();
-  quorvane::viewer::FrmPointFile* viewer =
+  quorvane::viewer::PointFileViewer* viewer =
       quorvane::viewer::ShowPointFileViewer(path.toStdString());
   if (!viewer) std::exit(1);
   Settle();
@@ -90,7 +92,7 @@ Opening OpenInViewer(const QString& path) {
   }
   opening.filled_ms = clock.nsecsElapsed() / 1e6;
   opening.cpu_ms = ProcessorMilliseconds() - cpu;
-  opening.lines = viewer->TxtPoints->blockCount();
+  opening.lines = V(viewer).LinesBox->blockCount();
   return opening;
 }
 

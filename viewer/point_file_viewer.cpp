@@ -2,20 +2,20 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QString>
 #include <optional>
 
 #include "ui/message_boxes.hpp"
+#include "ui/one_window.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/window_frame.hpp"
-#include "viewer/frm_point_file.hpp"
+#include "viewer/viewer_window.hpp"
 
 namespace quorvane::viewer {
 namespace {
 
-// The viewer deletes itself when closed; the guarded pointer then reads null.
-QPointer<FrmPointFile> viewer;
+// The viewer deletes itself when closed.
+ui::OneWindow<PointFileViewer> viewer;
 
 // The file the user picks in the file dialog, or nothing when cancelled.
 std::optional<QString> AskForFile() {
@@ -27,34 +27,36 @@ std::optional<QString> AskForFile() {
 
 }  // namespace
 
-FrmPointFile* ShowPointFileViewer(const std::string& file_name) {
+PointFileViewer* ShowPointFileViewer(const std::string& file_name) {
   QString path = ui::ToQString(file_name);
-  if (path.isEmpty() && viewer) path = viewer->FilePath();
+  if (path.isEmpty() && viewer.Existing()) path = viewer.Existing()->FilePath();
   if (path.isEmpty()) {
     const std::optional<QString> chosen = AskForFile();
     if (!chosen) return nullptr;
     path = *chosen;
   }
   path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-  const bool created = !viewer;
-  if (created) viewer = new FrmPointFile;
-  if (!viewer->ShowFile(path)) {
-    if (created) delete viewer.data();
+  const bool created = !viewer.Existing();
+  PointFileViewer& window = viewer.Get();
+  if (!window.ShowFile(path)) {
+    // A viewer made for a file that cannot be read goes again at once.
+    if (created) delete &window;
     return nullptr;
   }
-  ui::ShowInFront(*viewer);
-  return viewer.data();
+  ui::ShowInFront(window);
+  return &window;
 }
 
 void FollowPointFile(const std::string& file_name) {
-  if (!viewer) return;
+  PointFileViewer* window = viewer.Existing();
+  if (!window) return;
   const QString path = ui::ToQString(file_name);
-  if (viewer->FilePath() == path)
-    viewer->FollowFile();
+  if (window->FilePath() == path)
+    window->FollowFile();
   else
-    viewer->ShowFile(path);
+    window->ShowFile(path);
 }
 
-FrmPointFile* ExistingPointFileViewer() { return viewer.data(); }
+PointFileViewer* ExistingPointFileViewer() { return viewer.Existing(); }
 
 }  // namespace quorvane::viewer

@@ -9,7 +9,7 @@
 
 namespace quorvane::viewer {
 
-class FrmPointFile;
+class PointFileViewer;
 
 // The file dialog's title and filters, in the order offered.
 inline constexpr const char* kViewedFileDialogTitle = "View Points";
@@ -23,7 +23,7 @@ inline const std::vector<std::string> kViewedFileFilters = {"Text files (*.txt)"
 // the viewer and brings it to the front (restoring it if it was
 // minimized). Nullptr when the dialog was cancelled or the file could not
 // be read (which a message has said); a viewer that existed stays as it was.
-FrmPointFile* ShowPointFileViewer(const std::string& file_name);
+PointFileViewer* ShowPointFileViewer(const std::string& file_name);
 
 // After the point file `file_name` was opened or gained a line: a viewer
 // that exists shows it and its new lines (scrolled into view). Nothing
@@ -31,6 +31,6 @@ FrmPointFile* ShowPointFileViewer(const std::string& file_name);
 void FollowPointFile(const std::string& file_name);
 
 // The viewer if it exists, else nullptr. Creates nothing.
-FrmPointFile* ExistingPointFileViewer();
+PointFileViewer* ExistingPointFileViewer();
 
 }  // namespace quorvane::viewer

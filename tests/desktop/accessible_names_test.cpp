@@ -29,15 +29,17 @@
 #include "parameters/parameter_window.hpp"
 #include "parameters/spheroids_window.hpp"
 #include "tests/support/recording_messages.hpp"
+#include "tests/support/viewer_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "ui/message_boxes.hpp"
-#include "viewer/frm_point_file.hpp"
 #include "viewer/point_file_viewer.hpp"
+#include "viewer/viewer_window.hpp"
 #include "worksheet/clickable_picture.hpp"
 #include "worksheet/frm_main.hpp"
 #include "zone/zone_window.hpp"
 
+using quorvane::testing::V;
 using quorvane::parameters::FrmParm;
 using quorvane::info::FrmHelp;
 using quorvane::info::FrmAbout;
@@ -177,9 +179,9 @@ void TestAccessibleNames::eachControlIsAnnouncedByWhatItHolds_data() {
       {"PointDetailsWindow", "MgrsValue", "MGRS reference", field},
       {"PointDetailsWindow", "HeightField", "Ellipsoid height", field},
       {"PointDetailsWindow", "CopyButton", "Copy", button},
-      {"FrmPointFile", "TxtPoints", "Lines of the file", field},
-      {"FrmPointFile", "Command1", "Print...", button},
-      {"FrmPointFile", "Command2", "Print Preview...", button},
+      {"PointFileViewer", "LinesBox", "Lines of the file", field},
+      {"PointFileViewer", "PrintButton", "Print...", button},
+      {"PointFileViewer", "PreviewButton", "Print Preview...", button},
   };
   for (const auto& row : rows)
     QTest::newRow(qPrintable(QString("%1.%2").arg(row.window, row.control)))
@@ -270,8 +272,8 @@ void TestAccessibleNames::aLabelThatShowsAValueIsReadWithIt() {
   QVERIFY(read > 20);
   // The path of the point-file viewer says what it is.
   auto* viewer = quorvane::viewer::ExistingPointFileViewer();
-  QVERIFY(viewer->Label2->text().contains(QChar(0x2026)));
-  QCOMPARE(ReaderView(viewer->Label2)->text(QAccessible::Name),
+  QVERIFY(V(viewer).PathLabel->text().contains(QChar(0x2026)));
+  QCOMPARE(ReaderView(V(viewer).PathLabel)->text(QAccessible::Name),
            "File: " + QDir::toNativeSeparators(viewer->FilePath()));
 }
 

@@ -17,11 +17,13 @@
 #include <QTest>
 #include <functional>
 
+#include "tests/support/viewer_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "ui/disabled_box_scroll_bar.hpp"
 #include "ui/twips.hpp"
 
+using quorvane::testing::V;
 using quorvane::ui::TwipsPoint;
 
 namespace {
@@ -61,7 +63,7 @@ class TestSmallScreen : public QObject {
 
   // Shows a secondary window as its menu command does.
   QWidget* Show(const QString& window) {
-    if (window == "FrmPointFile") {
+    if (window == "PointFileViewer") {
       const QString path = folder.filePath("viewed.txt");
       QFile file(path);
       if (file.open(QIODevice::WriteOnly)) file.write("Quorvane Worksheet\r\n");
@@ -162,7 +164,7 @@ class TestSmallScreen : public QObject {
     QTest::newRow("credits") << "FrmAbout" << QSize(2976, 4188) << QSize(2976, 4188) << true;
     QTest::newRow("spheroids") << "SpheroidsWindow" << QSize(10800, 5400) << QSize(8400, 5400)
                                << true;
-    QTest::newRow("viewer") << "FrmPointFile" << QSize(9960, 6000) << QSize(5400, 3000) << true;
+    QTest::newRow("viewer") << "PointFileViewer" << QSize(9960, 6000) << QSize(5400, 3000) << true;
   }
   void resizableWindowsFitTheScreen() {
     QFETCH(QString, window);
@@ -185,15 +187,15 @@ class TestSmallScreen : public QObject {
 
   // On 640 x 480 the viewer's buttons are on the screen and in its window.
   void viewerButtonsAreReachable() {
-    auto* viewer = static_cast<quorvane::viewer::FrmPointFile*>(Show("FrmPointFile"));
+    auto* viewer = static_cast<quorvane::viewer::PointFileViewer*>(Show("PointFileViewer"));
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QTRY_VERIFY(viewer->screen()->availableGeometry().contains(viewer->frameGeometry()));
-    for (QWidget* button : {static_cast<QWidget*>(viewer->Command1),
-                            static_cast<QWidget*>(viewer->Command2)}) {
+    for (QWidget* button : {static_cast<QWidget*>(V(viewer).PrintButton),
+                            static_cast<QWidget*>(V(viewer).PreviewButton)}) {
       QVERIFY2(viewer->rect().contains(button->geometry()), qPrintable(button->objectName()));
       QVERIFY(button->isVisible());
     }
-    QVERIFY(!viewer->Command1->geometry().intersects(viewer->Command2->geometry()));
+    QVERIFY(!V(viewer).PrintButton->geometry().intersects(V(viewer).PreviewButton->geometry()));
   }
 
   // A help window smaller than its design makes its box smaller with it;
@@ -231,7 +233,7 @@ class TestSmallScreen : public QObject {
   }
 
   void pointFileViewer() {
-    QWidget* viewer = Show("FrmPointFile");
+    QWidget* viewer = Show("PointFileViewer");
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     const QSize size = viewer->size();
     VerifyPlaced(viewer, {7140, 2868}, size);

@@ -35,17 +35,19 @@
 #include <functional>
 
 #include "tests/support/recording_messages.hpp"
+#include "tests/support/viewer_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "tests/worksheet/point_file/point_file_test_support.hpp"
-#include "viewer/frm_point_file.hpp"
 #include "viewer/point_file_viewer.hpp"
+#include "viewer/viewer_window.hpp"
 #include "worksheet/frm_main.hpp"
 
+using quorvane::testing::V;
 using quorvane::viewer::ExistingPointFileViewer;
 using quorvane::viewer::FollowPointFile;
 using quorvane::worksheet::FrmMain;
-using quorvane::viewer::FrmPointFile;
+using quorvane::viewer::PointFileViewer;
 using quorvane::viewer::PrintedLinesFont;
 
 namespace {
@@ -75,7 +77,7 @@ QString RecordLine(const QString& comment) { return kRecordStart + comment; }
 
 using Texts = std::vector<std::string>;
 
-int CountViewers() { return quorvane::testing::CountTopLevel<FrmPointFile>(); }
+int CountViewers() { return quorvane::testing::CountTopLevel<PointFileViewer>(); }
 
 // Runs `answer` with the modal dialog of type Dialog once it is open (the
 // dialog blocks in its own loop), checking every few milliseconds.
@@ -200,8 +202,8 @@ class PointFileViewerTest : public QObject {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
     return path;
   }
-  FrmPointFile* ShownViewer() {
-    FrmPointFile* viewer = ExistingPointFileViewer();
+  PointFileViewer* ShownViewer() {
+    PointFileViewer* viewer = ExistingPointFileViewer();
     if (viewer && !QTest::qWaitForWindowExposed(viewer)) return nullptr;
     return viewer;
   }
@@ -223,16 +225,16 @@ class PointFileViewerTest : public QObject {
     OpenPointFile(path);
     SavePoint("Fence corner");
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), QString("Point File"));
-    QCOMPARE(viewer->Label1->text(), QString("Point File"));
-    QCOMPARE(viewer->Label2->text(), path);
-    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText + RecordLine("Fence corner"));
-    QCOMPARE(CharactersOfOtherWidth(QFontMetricsF(viewer->TxtPoints->font()),
-                                    viewer->TxtPoints->toPlainText()),
+    QCOMPARE(V(viewer).Heading->text(), QString("Point File"));
+    QCOMPARE(V(viewer).PathLabel->text(), path);
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), kHeaderText + RecordLine("Fence corner"));
+    QCOMPARE(CharactersOfOtherWidth(QFontMetricsF(V(viewer).LinesBox->font()),
+                                    V(viewer).LinesBox->toPlainText()),
              QString());
-    QVERIFY(viewer->TxtPoints->isReadOnly());
+    QVERIFY(V(viewer).LinesBox->isReadOnly());
     QCOMPARE(boxes.shown, Texts{"Enter the filename"});
     // Modeless: the worksheet goes on taking points.
     ActivateWorksheet();
@@ -247,14 +249,14 @@ class PointFileViewerTest : public QObject {
     const QString path = dir->filePath("points.txt");
     OpenPointFile(path);
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
-    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText.chopped(1));
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), kHeaderText.chopped(1));
     // The user selects the title line by keys.
     QVERIFY(QTest::qWaitForWindowActive(viewer));
-    QTest::keyClick(viewer->TxtPoints, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(viewer->TxtPoints, Qt::Key_End, Qt::ShiftModifier);
-    QCOMPARE(viewer->TxtPoints->textCursor().selectedText(),
+    QTest::keyClick(V(viewer).LinesBox, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(V(viewer).LinesBox, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(V(viewer).LinesBox->textCursor().selectedText(),
              QString("            Quorvane Conversion ver 1.0"));
 
     // Far more lines than the box shows at once: each new one is in view.
@@ -262,15 +264,15 @@ class PointFileViewerTest : public QObject {
     for (int n = 1; n <= 60; ++n) {
       SavePoint(QString("Point %1").arg(n));
       expected += RecordLine(QString("Point %1").arg(n));
-      QCOMPARE(viewer->TxtPoints->toPlainText(), expected);
+      QCOMPARE(V(viewer).LinesBox->toPlainText(), expected);
       expected += "\n";
-      const int last = viewer->TxtPoints->blockCount() - 1;
-      QVERIFY2(LineInView(viewer->TxtPoints, last), qPrintable(QString("after point %1").arg(n)));
+      const int last = V(viewer).LinesBox->blockCount() - 1;
+      QVERIFY2(LineInView(V(viewer).LinesBox, last), qPrintable(QString("after point %1").arg(n)));
     }
-    QVERIFY(!LineInView(viewer->TxtPoints, 0));
-    QCOMPARE(viewer->TxtPoints->textCursor().selectedText(),
+    QVERIFY(!LineInView(V(viewer).LinesBox, 0));
+    QCOMPARE(V(viewer).LinesBox->textCursor().selectedText(),
              QString("            Quorvane Conversion ver 1.0"));
-    QCOMPARE(viewer->TxtPoints->horizontalScrollBar()->value(), 0);
+    QCOMPARE(V(viewer).LinesBox->horizontalScrollBar()->value(), 0);
     QCOMPARE(boxes.shown, Texts{"Enter the filename"});
 
     // Another program mends the spheroid's name in the header in place: the
@@ -285,14 +287,14 @@ class PointFileViewerTest : public QObject {
     }
     SavePoint("Point 61");
     expected += RecordLine("Point 61");
-    QVERIFY2(viewer->TxtPoints->toPlainText() == expected,
-             qPrintable(FirstDifference(viewer->TxtPoints->toPlainText(), expected)));
-    QVERIFY(LineInView(viewer->TxtPoints, viewer->TxtPoints->blockCount() - 1));
-    QCOMPARE(viewer->TxtPoints->textCursor().selectedText(),
+    QVERIFY2(V(viewer).LinesBox->toPlainText() == expected,
+             qPrintable(FirstDifference(V(viewer).LinesBox->toPlainText(), expected)));
+    QVERIFY(LineInView(V(viewer).LinesBox, V(viewer).LinesBox->blockCount() - 1));
+    QCOMPARE(V(viewer).LinesBox->textCursor().selectedText(),
              QString("            Quorvane Conversion ver 1.0"));
     // View Points reads the file anew from its start.
     ViewPoints();
-    QCOMPARE(viewer->TxtPoints->toPlainText(), QString(expected).replace("Clarke 1866", "Clarke 1880"));
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), QString(expected).replace("Clarke 1866", "Clarke 1880"));
   }
 
   void showsTheFileAsAnotherProgramChangesIt_data() {
@@ -333,7 +335,7 @@ class PointFileViewerTest : public QObject {
     const QString path = WriteFile("changing.txt", before);
     boxes.chosen_files.push_back(path.toStdString());
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
     if (how == "append") {
       QFile file(path);
@@ -349,7 +351,7 @@ class PointFileViewerTest : public QObject {
     }
     // What a save asks of the viewer.
     FollowPointFile(path.toStdString());
-    QCOMPARE(viewer->TxtPoints->toPlainText(), shown);
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), shown);
     QCOMPARE(boxes.shown, Texts{"View Points"});
   }
 
@@ -361,40 +363,40 @@ class PointFileViewerTest : public QObject {
     QVERIFY(!path.isEmpty());
     boxes.chosen_files.push_back(path.toStdString());
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
     // The window is there with the first lines, saying how far it has read.
-    QVERIFY(viewer->LblReading->isVisible());
-    QVERIFY2(QRegularExpression("^Reading\u2026 \\d{1,2} %$").match(viewer->LblReading->text()).hasMatch(),
-             qPrintable(viewer->LblReading->text()));
-    QVERIFY(viewer->TxtPoints->blockCount() > 13);
-    QVERIFY(viewer->TxtPoints->blockCount() < 13 + count);
-    QVERIFY(!viewer->Command1->isEnabled());
-    QVERIFY(!viewer->Command2->isEnabled());
+    QVERIFY(V(viewer).ReadingNote->isVisible());
+    QVERIFY2(QRegularExpression("^Reading\u2026 \\d{1,2} %$").match(V(viewer).ReadingNote->text()).hasMatch(),
+             qPrintable(V(viewer).ReadingNote->text()));
+    QVERIFY(V(viewer).LinesBox->blockCount() > 13);
+    QVERIFY(V(viewer).LinesBox->blockCount() < 13 + count);
+    QVERIFY(!V(viewer).PrintButton->isEnabled());
+    QVERIFY(!V(viewer).PreviewButton->isEnabled());
 
     // A key pressed meanwhile reaches the box through the event loop, and is
     // answered before the reading ends: Down takes the cursor to the second
     // line and the view to the top, where it stays while the box fills.
     bool reading_when_answered = false;
     int cursor_moves = 0;
-    connect(viewer->TxtPoints, &QPlainTextEdit::cursorPositionChanged, viewer, [&] {
+    connect(V(viewer).LinesBox, &QPlainTextEdit::cursorPositionChanged, viewer, [&] {
       ++cursor_moves;
-      reading_when_answered = viewer->LblReading->isVisible();
+      reading_when_answered = V(viewer).ReadingNote->isVisible();
     });
-    QCoreApplication::postEvent(viewer->TxtPoints,
+    QCoreApplication::postEvent(V(viewer).LinesBox,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-    QCoreApplication::postEvent(viewer->TxtPoints,
+    QCoreApplication::postEvent(V(viewer).LinesBox,
                                 new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
     QTRY_COMPARE(cursor_moves, 1);
     QVERIFY(reading_when_answered);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->LblReading->isVisible(), 300000);
-    QVERIFY2(viewer->TxtPoints->toPlainText() == lines.text,
-             qPrintable(FirstDifference(viewer->TxtPoints->toPlainText(), lines.text)));
-    QCOMPARE(viewer->TxtPoints->textCursor().blockNumber(), 1);
-    QVERIFY(LineInView(viewer->TxtPoints, 1));
-    QVERIFY(viewer->Command1->isEnabled());
-    QVERIFY(viewer->Command2->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!V(viewer).ReadingNote->isVisible(), 300000);
+    QVERIFY2(V(viewer).LinesBox->toPlainText() == lines.text,
+             qPrintable(FirstDifference(V(viewer).LinesBox->toPlainText(), lines.text)));
+    QCOMPARE(V(viewer).LinesBox->textCursor().blockNumber(), 1);
+    QVERIFY(LineInView(V(viewer).LinesBox, 1));
+    QVERIFY(V(viewer).PrintButton->isEnabled());
+    QVERIFY(V(viewer).PreviewButton->isEnabled());
     QCOMPARE(boxes.shown, Texts{"View Points"});
   }
 
@@ -405,19 +407,19 @@ class PointFileViewerTest : public QObject {
     boxes.choice_answers.push_back("&Append");
     OpenPointFile(path);
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
-    QVERIFY(viewer->LblReading->isVisible());
+    QVERIFY(V(viewer).ReadingNote->isVisible());
     SavePoint("Gate post");
-    QVERIFY(viewer->LblReading->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->LblReading->isVisible(), 300000);
+    QVERIFY(V(viewer).ReadingNote->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!V(viewer).ReadingNote->isVisible(), 300000);
     const QString expected = lines.text + "\n" + RecordLine("Gate post");
-    QVERIFY2(viewer->TxtPoints->toPlainText() == expected,
-             qPrintable(FirstDifference(viewer->TxtPoints->toPlainText(), expected)));
+    QVERIFY2(V(viewer).LinesBox->toPlainText() == expected,
+             qPrintable(FirstDifference(V(viewer).LinesBox->toPlainText(), expected)));
     // The saved point's line is in view, as after any save.
-    QVERIFY(LineInView(viewer->TxtPoints, viewer->TxtPoints->blockCount() - 1));
+    QVERIFY(LineInView(V(viewer).LinesBox, V(viewer).LinesBox->blockCount() - 1));
     SavePoint("Fence corner");
-    QCOMPARE(viewer->TxtPoints->toPlainText(), expected + "\n" + RecordLine("Fence corner"));
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), expected + "\n" + RecordLine("Fence corner"));
   }
 
   void closingTheViewerWhileItFillsStopsTheReading() {
@@ -425,9 +427,9 @@ class PointFileViewerTest : public QObject {
     const QString path = WriteFile("large.txt", lines.bytes);
     boxes.chosen_files.push_back(path.toStdString());
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
-    QVERIFY(viewer->LblReading->isVisible());
+    QVERIFY(V(viewer).ReadingNote->isVisible());
     viewer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ExistingPointFileViewer());
@@ -436,8 +438,8 @@ class PointFileViewerTest : public QObject {
     ViewPoints();
     viewer = ShownViewer();
     QVERIFY(viewer);
-    QTRY_VERIFY_WITH_TIMEOUT(!viewer->LblReading->isVisible(), 300000);
-    QVERIFY(viewer->TxtPoints->toPlainText() == lines.text);
+    QTRY_VERIFY_WITH_TIMEOUT(!V(viewer).ReadingNote->isVisible(), 300000);
+    QVERIFY(V(viewer).LinesBox->toPlainText() == lines.text);
   }
 
   void showsTheLastClosedFileAndSwitchesToANewOne() {
@@ -446,18 +448,18 @@ class PointFileViewerTest : public QObject {
     SavePoint("Fence corner");
     ClosePointFile();
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
-    QCOMPARE(viewer->Label2->text(), first);
-    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText + RecordLine("Fence corner"));
+    QCOMPARE(V(viewer).PathLabel->text(), first);
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), kHeaderText + RecordLine("Fence corner"));
 
     // A point file opened while the viewer is shown takes its place.
     const QString second = dir->filePath("second.txt");
     OpenPointFile(second);
-    QCOMPARE(viewer->Label2->text(), second);
-    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText.chopped(1));
+    QCOMPARE(V(viewer).PathLabel->text(), second);
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), kHeaderText.chopped(1));
     SavePoint("Gate post");
-    QCOMPARE(viewer->TxtPoints->toPlainText(), kHeaderText + RecordLine("Gate post"));
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), kHeaderText + RecordLine("Gate post"));
     // Asked for again, the one viewer comes to the front.
     ViewPoints();
     QCOMPARE(CountViewers(), 1);
@@ -471,18 +473,18 @@ class PointFileViewerTest : public QObject {
     const QString path = WriteFile("notes.txt", "caf\xE9 \x80" "5 12\xB0\r\nsecond\nthird\rlast");
     boxes.chosen_files.push_back(path.toStdString());
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
     QCOMPARE(boxes.shown, Texts{"View Points"});
     QCOMPARE(boxes.file_filters,
              (std::vector<std::vector<std::string>>{{"Text files (*.txt)", "All files (*)"}}));
-    QCOMPARE(viewer->Label2->text(), path);
-    QCOMPARE(viewer->TxtPoints->toPlainText(),
+    QCOMPARE(V(viewer).PathLabel->text(), path);
+    QCOMPARE(V(viewer).LinesBox->toPlainText(),
              QString::fromUtf8("caf\u00E9 \u20AC5 12\u00B0\nsecond\nthird\nlast"));
     // Asked for again, it keeps that file and asks nothing.
     ViewPoints();
     QCOMPARE(boxes.shown, Texts{"View Points"});
-    QCOMPARE(viewer->Label2->text(), path);
+    QCOMPARE(V(viewer).PathLabel->text(), path);
   }
 
   void cancellingTheDialogShowsNothing() {
@@ -517,17 +519,17 @@ class PointFileViewerTest : public QObject {
     OpenPointFile(dir->filePath("points.txt"));
     SavePoint("Fence corner");
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
-    QTest::mouseClick(viewer->TxtPoints->viewport(), Qt::LeftButton);
-    QVERIFY(viewer->TxtPoints->hasFocus());
-    QTest::keyClicks(viewer->TxtPoints, "xyz");
-    QTest::keyClick(viewer->TxtPoints, Qt::Key_Delete);
-    QTest::keyClick(viewer->TxtPoints, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(viewer->TxtPoints, Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(V(viewer).LinesBox->viewport(), Qt::LeftButton);
+    QVERIFY(V(viewer).LinesBox->hasFocus());
+    QTest::keyClicks(V(viewer).LinesBox, "xyz");
+    QTest::keyClick(V(viewer).LinesBox, Qt::Key_Delete);
+    QTest::keyClick(V(viewer).LinesBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(V(viewer).LinesBox, Qt::Key_C, Qt::ControlModifier);
     const QString expected = kHeaderText + RecordLine("Fence corner");
-    QCOMPARE(viewer->TxtPoints->toPlainText(), expected);
+    QCOMPARE(V(viewer).LinesBox->toPlainText(), expected);
     QCOMPARE(QApplication::clipboard()->text(), expected);
   }
 
@@ -547,7 +549,7 @@ class PointFileViewerTest : public QObject {
     }
     ClosePointFile();
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
 
     const QString pdf = dir->filePath("survey.pdf");
@@ -599,7 +601,7 @@ class PointFileViewerTest : public QObject {
   void ctrlPOpensThePrintDialog() {
     OpenPointFile(dir->filePath("points.txt"));
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     bool opened = false;
@@ -607,16 +609,16 @@ class PointFileViewerTest : public QObject {
       opened = true;
       dialog->reject();
     });
-    QTest::keyClick(viewer->TxtPoints, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(V(viewer).LinesBox, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(opened);
-    QCOMPARE(viewer->Command1->text(), QString("&Print..."));
+    QCOMPARE(V(viewer).PrintButton->text(), QString("&Print..."));
   }
 
   void previewShowsThePages() {
     OpenPointFile(dir->filePath("points.txt"));
     for (int n = 1; n <= 150; ++n) SavePoint(QString("Point %1").arg(n));
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     int pages = 0;
@@ -627,13 +629,13 @@ class PointFileViewerTest : public QObject {
     // Alt+V, the button's access key.
     QTest::keyClick(viewer, Qt::Key_V, Qt::AltModifier);
     QTRY_VERIFY(pages >= 3);
-    QCOMPARE(viewer->Command2->text(), QString("Print Pre&view..."));
+    QCOMPARE(V(viewer).PreviewButton->text(), QString("Print Pre&view..."));
   }
 
   void closingDestroysTheViewer() {
     OpenPointFile(dir->filePath("points.txt"));
     ViewPoints();
-    FrmPointFile* viewer = ShownViewer();
+    PointFileViewer* viewer = ShownViewer();
     QVERIFY(viewer);
     viewer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

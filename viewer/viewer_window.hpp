@@ -33,12 +33,12 @@ class RuleLine;
 
 namespace quorvane::viewer {
 
-class FrmPointFile : public QWidget {
+class PointFileViewer : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FrmPointFile(QWidget* parent = nullptr);
-  ~FrmPointFile() override;
+  explicit PointFileViewer(QWidget* parent = nullptr);
+  ~PointFileViewer() override;
 
   // Reads the file at `path` (absolute) from its start and shows it from
   // its last line; a large file goes on filling in after this returns. When
@@ -65,18 +65,19 @@ class FrmPointFile : public QWidget {
   // message, when the printer cannot start.
   bool Print(QPrinter& printer);
 
-  QLabel* Label1;                 // the heading "Point File"
-  quorvane::ui::RuleLine* Line1;  // the rule to the right of the heading
-  QLabel* Label2;                 // the file's full path
-  QPlainTextEdit* TxtPoints;      // the file's lines
-  QPushButton* Command1;          // "&Print..."
-  QPushButton* Command2;          // "Print Pre&view..."
-  QLabel* LblReading;             // "Reading… n %" while the file fills in
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The controls, each named (objectName) as its member.
+  QLabel* Heading;                      // "Point File"
+  quorvane::ui::RuleLine* HeadingRule;  // the rule to the right of the heading
+  QLabel* PathLabel;                    // the file's full path
+  QPlainTextEdit* LinesBox;             // the file's lines
+  QPushButton* PrintButton;             // "&Print..."
+  QPushButton* PreviewButton;           // "Print Pre&view..."
+  QLabel* ReadingNote;                  // "Reading… n %" while the file fills in
+
   void CreateControls();
   void PlaceControls();
   void ShowPath();

@@ -1,4 +1,4 @@
-#include "viewer/frm_point_file.hpp"
+#include "viewer/viewer_window.hpp"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +22,7 @@
 #include "ui/rule_line.hpp"
 #include "ui/twips.hpp"
 #include "ui/window_frame.hpp"
+#include "ui/window_kit.hpp"
 #include "viewer/printed_pages.hpp"
 #include "viewer/sheet_icon.hpp"
 #include "viewer/viewed_file.hpp"
@@ -80,66 +81,67 @@ QFont PrintedLinesFont() {
   return font;
 }
 
-FrmPointFile::FrmPointFile(QWidget* parent)
-    : QWidget(parent, ui::kResizableFrame), piece_bytes_(kFirstPiece) {
-  setObjectName("FrmPointFile");
-  setWindowTitle("Point File");
-  setWindowIcon(SheetIcon());
-  setAttribute(Qt::WA_DeleteOnClose);
-  ui::PlaceOnScreen(*this, kLeft, kTop);
-  ui::FitResizableToScreen(*this, TwipsSize(kWidth, kHeight),
-                           TwipsSize(kMinimumWidth, kMinimumHeight));
+PointFileViewer::PointFileViewer(QWidget* parent)
+    : QWidget(parent), piece_bytes_(kFirstPiece) {
+  ui::SetUpWindow(*this, {.name = "PointFileViewer",
+                          .title = "Point File",
+                          .icon = SheetIcon(),
+                          .frame = ui::WindowFrame::Resizable,
+                          .design_twips = QSize(kWidth, kHeight),
+                          .minimum_twips = QSize(kMinimumWidth, kMinimumHeight),
+                          .place_twips = QPoint(kLeft, kTop)});
   CreateControls();
   PlaceControls();
 }
 
-FrmPointFile::~FrmPointFile() = default;
+PointFileViewer::~PointFileViewer() = default;
 
-void FrmPointFile::CreateControls() {
-  Label1 = ui::MakeHeading("Label1", "Point File", this, kMargin, kMargin);
+void PointFileViewer::CreateControls() {
   // The rule runs at the height of the heading's descenders, to the right
   // edge (PlaceControls keeps it there).
-  Line1 = Named<ui::RuleLine>("Line1", this, kRuleLeft, kRuleY, kWidth - kMargin, kRuleY, 2);
-  Line1->StartAfter(*Label1);
+  const ui::Heading heading = ui::MakeHeadingWithRule(
+      this, {"Heading", "Point File", kMargin, kMargin, "HeadingRule", kRuleLeft,
+             kWidth - kMargin, kRuleY});
+  Heading = heading.label;
+  HeadingRule = heading.rule;
 
-  Label2 = Named<QLabel>("Label2", this);
+  PathLabel = Named<QLabel>("PathLabel", this);
   // The path can be selected and copied like the lines below it.
-  Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  PathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  TxtPoints = Named<QPlainTextEdit>("TxtPoints", this);
-  TxtPoints->setAccessibleName("Lines of the file");
-  TxtPoints->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  TxtPoints->setReadOnly(true);
-  TxtPoints->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  LinesBox = Named<QPlainTextEdit>("LinesBox", this);
+  LinesBox->setAccessibleName("Lines of the file");
+  LinesBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  LinesBox->setReadOnly(true);
+  LinesBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   // A point line is one line on screen, as in the file.
-  TxtPoints->setLineWrapMode(QPlainTextEdit::NoWrap);
-  TxtPoints->setUndoRedoEnabled(false);
+  LinesBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+  LinesBox->setUndoRedoEnabled(false);
 
-  Command1 = Named<QPushButton>("Command1", "&Print...", this);
-  Command2 = Named<QPushButton>("Command2", "Print Pre&view...", this);
-  connect(Command1, &QPushButton::clicked, this, &FrmPointFile::OnPrint);
-  connect(Command2, &QPushButton::clicked, this, &FrmPointFile::OnPreview);
+  PrintButton = Named<QPushButton>("PrintButton", "&Print...", this);
+  PreviewButton = Named<QPushButton>("PreviewButton", "Print Pre&view...", this);
+  connect(PrintButton, &QPushButton::clicked, this, &PointFileViewer::OnPrint);
+  connect(PreviewButton, &QPushButton::clicked, this, &PointFileViewer::OnPreview);
   auto* print_keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
-  connect(print_keys, &QShortcut::activated, this, &FrmPointFile::OnPrint);
+  connect(print_keys, &QShortcut::activated, this, &PointFileViewer::OnPrint);
 
-  LblReading = Named<QLabel>("LblReading", this);
-  LblReading->hide();
+  ReadingNote = Named<QLabel>("ReadingNote", this);
+  ReadingNote->hide();
   filling_ = new QTimer(this);
   // Zero: each piece as soon as the events that came meanwhile are handled.
   filling_->setInterval(0);
-  connect(filling_, &QTimer::timeout, this, &FrmPointFile::ReadNextPiece);
+  connect(filling_, &QTimer::timeout, this, &PointFileViewer::ReadNextPiece);
 
-  setTabOrder(TxtPoints, Command2);
-  setTabOrder(Command2, Command1);
-  TxtPoints->setFocus();
+  ui::SetTabOrder({LinesBox, PreviewButton, PrintButton});
+  LinesBox->setFocus();
 }
 
-void FrmPointFile::resizeEvent(QResizeEvent* event) {
+void PointFileViewer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   PlaceControls();
 }
 
-void FrmPointFile::PlaceControls() {
+void PointFileViewer::PlaceControls() {
   // The design places in twips, measured from the top-left corner; what
   // depends on the window's size is measured from its right and bottom
   // edges, so that the box takes the room the window gives it.
@@ -147,42 +149,42 @@ void FrmPointFile::PlaceControls() {
   const int right = width() - margin;
   const int bottom = height() - margin;
 
-  Line1->setGeometry(Line1->x(), Line1->y(), std::max(0, right - Line1->x()), Line1->height());
+  HeadingRule->setGeometry(HeadingRule->x(), HeadingRule->y(), std::max(0, right - HeadingRule->x()), HeadingRule->height());
 
   const QRect path = TwipsRect(kMargin, kPathTop, kWidth - 2 * kMargin, kPathHeight);
-  Label2->setGeometry(path.left(), path.top(), right - path.left(), path.height());
+  PathLabel->setGeometry(path.left(), path.top(), right - path.left(), path.height());
   ShowPath();
 
   // Each button at least as wide as its caption needs in the desktop's font.
   const int button_height = TwipsToPixels(kButtonHeight);
-  const int print_width = std::max(TwipsToPixels(kPrintWidth), Command1->sizeHint().width());
+  const int print_width = std::max(TwipsToPixels(kPrintWidth), PrintButton->sizeHint().width());
   const int preview_width =
-      std::max(TwipsToPixels(kPreviewWidth), Command2->sizeHint().width());
+      std::max(TwipsToPixels(kPreviewWidth), PreviewButton->sizeHint().width());
   const int buttons_top = bottom - button_height;
-  Command1->setGeometry(right - print_width, buttons_top, print_width, button_height);
-  Command2->setGeometry(Command1->x() - TwipsToPixels(kButtonGap) - preview_width, buttons_top,
+  PrintButton->setGeometry(right - print_width, buttons_top, print_width, button_height);
+  PreviewButton->setGeometry(PrintButton->x() - TwipsToPixels(kButtonGap) - preview_width, buttons_top,
                         preview_width, button_height);
-  LblReading->setGeometry(margin, buttons_top,
-                          std::max(0, Command2->x() - TwipsToPixels(kButtonGap) - margin),
+  ReadingNote->setGeometry(margin, buttons_top,
+                          std::max(0, PreviewButton->x() - TwipsToPixels(kButtonGap) - margin),
                           button_height);
 
   const int box_top = TwipsToPixels(kBoxTop);
   const int box_bottom = buttons_top - TwipsToPixels(kButtonGap);
-  TxtPoints->setGeometry(margin, box_top, right - margin, std::max(0, box_bottom - box_top));
+  LinesBox->setGeometry(margin, box_top, right - margin, std::max(0, box_bottom - box_top));
 }
 
-void FrmPointFile::ShowPath() {
+void PointFileViewer::ShowPath() {
   // A path longer than its room is shortened in the middle, where the
   // folders repeat least; the whole path is the label's tool tip.
   const QString native = QDir::toNativeSeparators(path_);
-  Label2->setText(Label2->fontMetrics().elidedText(native, Qt::ElideMiddle, Label2->width()));
-  Label2->setToolTip(native);
+  PathLabel->setText(PathLabel->fontMetrics().elidedText(native, Qt::ElideMiddle, PathLabel->width()));
+  PathLabel->setToolTip(native);
   // A screen reader says the name in place of the text: the whole path, and
   // what it is.
-  Label2->setAccessibleName("File: " + native);
+  PathLabel->setAccessibleName("File: " + native);
 }
 
-bool FrmPointFile::ShowFile(const QString& path) {
+bool PointFileViewer::ShowFile(const QString& path) {
   ViewedFileReader reader(path);
   const ViewedPiece first = reader.ReadOn(kFirstPiece);
   if (!first.read) {
@@ -200,7 +202,7 @@ bool FrmPointFile::ShowFile(const QString& path) {
   return true;
 }
 
-bool FrmPointFile::FollowFile() {
+bool PointFileViewer::FollowFile() {
   if (path_.isEmpty()) return false;
   if (IsReading()) {
     // The filling reads on to the file's end, where the new lines are.
@@ -217,14 +219,14 @@ bool FrmPointFile::FollowFile() {
   return true;
 }
 
-bool FrmPointFile::IsReading() const { return filling_->isActive(); }
+bool PointFileViewer::IsReading() const { return filling_->isActive(); }
 
-void FrmPointFile::ShowPiece(const ViewedPiece& piece) {
+void PointFileViewer::ShowPiece(const ViewedPiece& piece) {
   if (piece.afresh) {
-    TxtPoints->setPlainText(piece.text);
+    LinesBox->setPlainText(piece.text);
   } else if (!piece.text.isEmpty()) {
     // Only the new end goes in, so that what the user has selected stays.
-    QTextCursor end(TxtPoints->document());
+    QTextCursor end(LinesBox->document());
     end.movePosition(QTextCursor::End);
     end.insertText(piece.text);
   }
@@ -235,15 +237,15 @@ void FrmPointFile::ShowPiece(const ViewedPiece& piece) {
   // More to come: "Reading… n %", below 100 until the last piece is in.
   const qint64 percent =
       piece.file_size > 0 ? std::min<qint64>(99, piece.bytes_read * 100 / piece.file_size) : 0;
-  LblReading->setText(QStringLiteral("Reading\u2026 %1 %").arg(percent));
-  LblReading->show();
-  Command1->setEnabled(false);
-  Command2->setEnabled(false);
+  ReadingNote->setText(QStringLiteral("Reading\u2026 %1 %").arg(percent));
+  ReadingNote->show();
+  PrintButton->setEnabled(false);
+  PreviewButton->setEnabled(false);
   filling_->start();
 }
 
-void FrmPointFile::ReadNextPiece() {
-  QScrollBar* lines = TxtPoints->verticalScrollBar();
+void PointFileViewer::ReadNextPiece() {
+  QScrollBar* lines = LinesBox->verticalScrollBar();
   // The box follows the filling while its last line is in view; once the
   // user has moved it elsewhere, it stays there.
   const bool at_last_line = lines->value() == lines->maximum();
@@ -267,30 +269,30 @@ void FrmPointFile::ReadNextPiece() {
   follow_to_end_ = false;
 }
 
-void FrmPointFile::StopReading() {
+void PointFileViewer::StopReading() {
   filling_->stop();
-  LblReading->hide();
-  Command1->setEnabled(true);
-  Command2->setEnabled(true);
+  ReadingNote->hide();
+  PrintButton->setEnabled(true);
+  PreviewButton->setEnabled(true);
 }
 
-void FrmPointFile::ScrollToLastLine() {
+void PointFileViewer::ScrollToLastLine() {
   // By the scroll bars rather than the text cursor, which would lose a
   // selection: the last line at the bottom, its start at the left.
-  TxtPoints->verticalScrollBar()->setValue(TxtPoints->verticalScrollBar()->maximum());
-  TxtPoints->horizontalScrollBar()->setValue(0);
+  LinesBox->verticalScrollBar()->setValue(LinesBox->verticalScrollBar()->maximum());
+  LinesBox->horizontalScrollBar()->setValue(0);
 }
 
-bool FrmPointFile::Print(QPrinter& printer) {
+bool PointFileViewer::Print(QPrinter& printer) {
   printer.setDocName(QFileInfo(path_).fileName());
-  const QStringList lines = TxtPoints->toPlainText().split(QChar('\n'));
+  const QStringList lines = LinesBox->toPlainText().split(QChar('\n'));
   if (PrintLines(printer, QDir::toNativeSeparators(path_), lines, PrintedLinesFont())) return true;
   ShowMessage(QStringLiteral("The file \"%1\" could not be printed: the printer did not start.")
                   .arg(QDir::toNativeSeparators(path_)));
   return false;
 }
 
-void FrmPointFile::OnPrint() {
+void PointFileViewer::OnPrint() {
   // The whole file is printed, so printing waits until it has filled in.
   if (IsReading()) return;
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -300,7 +302,7 @@ void FrmPointFile::OnPrint() {
   Print(*printer_);
 }
 
-void FrmPointFile::OnPreview() {
+void PointFileViewer::OnPreview() {
   if (IsReading()) return;
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintPreviewDialog preview(printer_.get(), this);
