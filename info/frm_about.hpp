@@ -16,13 +16,15 @@ class FrmAbout : public QWidget {
  public:
   explicit FrmAbout(QWidget* parent = nullptr);
 
+ private:
+  // The controls, with the names of the design; tests find them by those
+  // names (objectName).
   QLabel* Picture1;   // the eagle, in a sunken border
   QLabel* Label1;     // the programmer
   QLabel* Label2;     // the date of programming
   QLabel* Label3;     // the version
   QPushButton* Close;  // closes the window as its frame's close control does
 
- private:
   void CreateControls();
 };
 

@@ -63,7 +63,7 @@ void FrmHelp::CreateControls() {
   // mouse; in a grey dark enough to read, and with a scroll bar that works.
   Text1->setEnabled(false);
   ui::ShowGreyedTextReadably(*Text1);
-  ScrollBar = new ui::DisabledBoxScrollBar(*Text1);
+  Text1ScrollBar = new ui::DisabledBoxScrollBar(*Text1);
   // The whole text in view, and each given line on one line of the box: a
   // large desktop font is made smaller until both hold. The fitting lays
   // the text out in the box as it measures; a font found before is taken

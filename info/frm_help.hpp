@@ -24,16 +24,18 @@ class FrmHelp : public QWidget {
  public:
   explicit FrmHelp(QWidget* parent = nullptr);
 
-  QLabel* Label1;                 // the heading
-  ui::RuleLine* Line1;            // the rule to the right of the heading
-  QTextEdit* Text1 = nullptr;     // the help text
-  ui::DisabledBoxScrollBar* ScrollBar;  // scrolls Text1 while its text does not fit
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  // The controls, with the names of the design; tests find them by those
+  // names (objectName).
+  QLabel* Label1;                 // the heading
+  ui::RuleLine* Line1;            // the rule to the right of the heading
+  QTextEdit* Text1 = nullptr;     // the help text
+  ui::DisabledBoxScrollBar* Text1ScrollBar;  // scrolls Text1 while its text does not fit
+
   void CreateControls();
   void FitTextToWindow();
 };

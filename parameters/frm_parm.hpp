@@ -49,6 +49,21 @@ class FrmParm : public QWidget {
   void SetSettingText(quorvane::Setting setting, std::string_view text);
   void SelectFeet(bool feet);
 
+
+ signals:
+  // The window has accepted a close and is about to be destroyed; from now
+  // on it no longer holds the parameters.
+  void Closed();
+  // A setting's text or the unit has changed, by the user or the program.
+  void SettingEdited();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The controls, with the names of the design; tests find them by those
+  // names (objectName).
   QLabel* Label9;  // heading "Projection Parameters"
   ui::RuleLine* Line1;
   QLabel* Label1;
@@ -72,18 +87,6 @@ class FrmParm : public QWidget {
   QRadioButton* Feet;
   QPushButton* Command1;  // "&Save"
 
- signals:
-  // The window has accepted a close and is about to be destroyed; from now
-  // on it no longer holds the parameters.
-  void Closed();
-  // A setting's text or the unit has changed, by the user or the program.
-  void SettingEdited();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void BuildHeading();
   void BuildSpheroidBox();
   void BuildFields();

@@ -28,6 +28,7 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
 #include "parameters/spheroids_window.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/support/viewer_controls.hpp"
 #include "tests/support/window_test_support.hpp"
@@ -207,14 +208,14 @@ void TestAccessibleNames::spheroidBoxIsLabelledSpheroid() {
   // On Linux a reader names an editable box by the label it is labelled by
   // and reads the box's own text as its value.
   FrmParm& parameters = quorvane::parameters::GetParameterWindow();
-  QAccessibleInterface* reader = ReaderView(parameters.CmbSpher);
+  QAccessibleInterface* reader = ReaderView(quorvane::testing::Parm(parameters).CmbSpher);
   QCOMPARE(reader->role(), QAccessible::ComboBox);
   QStringList labels;
   for (const auto& [label, relation] : reader->relations(QAccessible::Label))
     labels << label->text(QAccessible::Name);
   QCOMPARE(labels, QStringList{"Spheroid"});
   QCOMPARE(reader->text(QAccessible::Value), QString("Clarke 1866"));
-  QCOMPARE(parameters.CmbSpher->accessibleName(), QString("Spheroid"));
+  QCOMPARE(quorvane::testing::Parm(parameters).CmbSpher->accessibleName(), QString("Spheroid"));
 }
 
 void TestAccessibleNames::noFieldOptionOrPictureIsLeftWithoutAName() {
@@ -241,11 +242,11 @@ void TestAccessibleNames::captionsOnScreenStayAsTheyAre() {
   QCOMPARE(Controls().Label7->text(), QString("XY to Geo"));
   QCOMPARE(Controls().Label8->text(), QString("Geo to XY"));
   QCOMPARE(Controls().Command1->text(), QString("&Save Point"));
-  QCOMPARE(parameters.Metres->text(), QString("Metres"));
-  QCOMPARE(parameters.Feet->text(), QString("Feet"));
-  QCOMPARE(parameters.CmbSpher->currentText(), QString("Clarke 1866"));
+  QCOMPARE(quorvane::testing::Parm(parameters).Metres->text(), QString("Metres"));
+  QCOMPARE(quorvane::testing::Parm(parameters).Feet->text(), QString("Feet"));
+  QCOMPARE(quorvane::testing::Parm(parameters).CmbSpher->currentText(), QString("Clarke 1866"));
   // The fields keep their defaults: a name is not a text.
-  QCOMPARE(parameters.TxtCM->text(), QString("-117"));
+  QCOMPARE(quorvane::testing::Parm(parameters).TxtCM->text(), QString("-117"));
   QCOMPARE(Controls().TxtX->text(), QString());
 }
 

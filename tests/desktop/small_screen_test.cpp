@@ -17,6 +17,7 @@
 #include <QTest>
 #include <functional>
 
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/viewer_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
@@ -206,19 +207,19 @@ class TestSmallScreen : public QObject {
     auto* help = static_cast<quorvane::info::FrmHelp*>(Show("FrmHelp"));
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QTRY_COMPARE(help->size(), QSize(quorvane::ui::TwipsSize(4944, 7320)).boundedTo(FreeClientArea(*help)));
-    QTextEdit& box = *help->Text1;
+    QTextEdit& box = *quorvane::testing::Help(*help).Text1;
     QVERIFY(!box.isEnabled());
     QVERIFY(help->rect().contains(box.geometry()));
     QScrollBar& own = *box.verticalScrollBar();
     const bool fits = box.document()->size().height() <= box.viewport()->height();
     if (Scale() == 2.0) QVERIFY(!fits);
-    QTRY_COMPARE(help->ScrollBar->isVisible(), !fits);
+    QTRY_COMPARE(quorvane::testing::Help(*help).Text1ScrollBar->isVisible(), !fits);
     QCOMPARE(own.isVisibleTo(&box), !fits);
     if (fits) return;
-    QCOMPARE(help->ScrollBar->geometry(),
+    QCOMPARE(quorvane::testing::Help(*help).Text1ScrollBar->geometry(),
              QRect(own.mapTo(help, QPoint(0, 0)), own.size()));
-    QVERIFY(help->ScrollBar->isEnabled());
-    QCOMPARE(help->ScrollBar->maximum(), own.maximum());
+    QVERIFY(quorvane::testing::Help(*help).Text1ScrollBar->isEnabled());
+    QCOMPARE(quorvane::testing::Help(*help).Text1ScrollBar->maximum(), own.maximum());
     // A turn of the wheel over the text scrolls it.
     const QPoint over_text = box.geometry().center();
     QWheelEvent turn(over_text, help->mapToGlobal(over_text), QPoint(), QPoint(0, -120),
@@ -227,8 +228,8 @@ class TestSmallScreen : public QObject {
     QVERIFY(own.value() > 0);
     // A click below the handle pages down to the end.
     for (int page = 0; page < 20 && own.value() < own.maximum(); ++page)
-      QTest::mouseClick(help->ScrollBar, Qt::LeftButton, {},
-                        QPoint(help->ScrollBar->width() / 2, help->ScrollBar->height() - 3));
+      QTest::mouseClick(quorvane::testing::Help(*help).Text1ScrollBar, Qt::LeftButton, {},
+                        QPoint(quorvane::testing::Help(*help).Text1ScrollBar->width() / 2, quorvane::testing::Help(*help).Text1ScrollBar->height() - 3));
     QCOMPARE(own.value(), own.maximum());
   }
 

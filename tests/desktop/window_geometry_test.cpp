@@ -47,6 +47,7 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
 #include "parameters/spheroids_window.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/point_details_controls.hpp"
 #include "tests/support/spheroids_window_controls.hpp"
 #include "tests/support/window_test_support.hpp"
@@ -407,11 +408,11 @@ void TestWindowGeometry::helpWindowShowsTheWholeText() {
   FrmHelp& window = quorvane::info::ShowHelpWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   CheckWindow(&window, &window);
-  QCOMPARE(window.Text1->toPlainText(), quorvane::info::HelpText().replace("\r\n", "\n"));
+  QCOMPARE(quorvane::testing::Help(window).Text1->toPlainText(), quorvane::info::HelpText().replace("\r\n", "\n"));
   // The box has no scroll bars, so all of the laid-out text must lie in
   // its visible part.
-  const QSizeF text = window.Text1->document()->documentLayout()->documentSize();
-  const QSize visible = window.Text1->viewport()->size();
+  const QSizeF text = quorvane::testing::Help(window).Text1->document()->documentLayout()->documentSize();
+  const QSize visible = quorvane::testing::Help(window).Text1->viewport()->size();
   QVERIFY2(text.height() <= visible.height(),
            qPrintable(QString("help text %1 pixels high in a box of %2")
                           .arg(text.height())
@@ -419,14 +420,14 @@ void TestWindowGeometry::helpWindowShowsTheWholeText() {
   QVERIFY(text.width() <= visible.width());
   // Each given line is one line on screen: none wraps a word onto a line
   // of its own. (The closing paragraph after them wraps as it needs.)
-  QTextBlock block = window.Text1->document()->begin();
+  QTextBlock block = quorvane::testing::Help(window).Text1->document()->begin();
   for (std::string_view given : quorvane::info::kHelpLines) {
     QVERIFY(block.isValid());
     QVERIFY2(block.layout()->lineCount() <= 1,
              qPrintable(QString("\"%1\" takes %2 lines at %3 pt")
                             .arg(QString::fromUtf8(given.data(), qsizetype(given.size())))
                             .arg(block.layout()->lineCount())
-                            .arg(window.Text1->font().pointSizeF())));
+                            .arg(quorvane::testing::Help(window).Text1->font().pointSizeF())));
     block = block.next();
   }
 }
@@ -443,7 +444,7 @@ void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
   FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
   FrmHelp& help = quorvane::info::ShowHelpWindow();
   const QStringList installed = QFontDatabase::families();
-  for (const QLabel* heading : {Controls().Label9, parameters.Label9, help.Label1}) {
+  for (const QLabel* heading : {Controls().Label9, quorvane::testing::Parm(parameters).Label9, quorvane::testing::Help(help).Label1}) {
     const QFontInfo shown(heading->font());
     QVERIFY2(installed.contains(shown.family()), qPrintable(shown.family()));
     QVERIFY(shown.bold());
@@ -464,7 +465,7 @@ void TestWindowGeometry::framesDrawNothingOverTheirControls() {
                                               quorvane::parameters::ParameterWindowEditor());
   QVERIFY(QTest::qWaitForWindowExposed(&zone));
   for (const QGroupBox* frame :
-       {Controls().Frame1, parameters.Units,
+       {Controls().Frame1, quorvane::testing::Parm(parameters).Units,
         quorvane::testing::ZoneWindowControls(zone).HemisphereFrame}) {
     const qreal ratio = frame->devicePixelRatioF();
     QImage drawn((QSizeF(frame->size()) * ratio).toSize(), QImage::Format_ARGB32);

@@ -19,6 +19,7 @@
 #include "details/point_details_window.hpp"
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/point_details_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
@@ -41,11 +42,11 @@ QStringList Values(const PointDetailsWindow& d) { return D(&d).GridValues(); }
 // The parameters of a UTM zone on the parameters window's WGS 1984 axes.
 void SetUtmOnWgs84(int zone, bool north) {
   auto& p = quorvane::parameters::GetParameterWindow();
-  p.CmbSpher->setEditText("WGS 1984");
-  p.TxtSemiMaj->setText("6378137");
-  p.TxtSemiMin->setText("6356752.3142");
-  p.TxtCM->setText(QString::number(6 * zone - 183));
-  p.TxtNorth->setText(north ? "0" : "10000000");
+  quorvane::testing::Parm(p).CmbSpher->setEditText("WGS 1984");
+  quorvane::testing::Parm(p).TxtSemiMaj->setText("6378137");
+  quorvane::testing::Parm(p).TxtSemiMin->setText("6356752.3142");
+  quorvane::testing::Parm(p).TxtCM->setText(QString::number(6 * zone - 183));
+  quorvane::testing::Parm(p).TxtNorth->setText(north ? "0" : "10000000");
 }
 
 }  // namespace
@@ -201,10 +202,10 @@ class TestPointDetailsWindow : public QObject {
     QCOMPARE(D(details).FromMeridianValue->text(), QString("0.000000\u00B0"));
     auto& parameters = quorvane::parameters::ShowParameterWindow();
     QVERIFY(quorvane::testing::Activate(&parameters));
-    TypeInto(parameters.TxtCM, "-120");
+    TypeInto(quorvane::testing::Parm(parameters).TxtCM, "-120");
     QCOMPARE(D(details).FromMeridianValue->text(), QString("3.000000\u00B0"));
     QCOMPARE(D(details).ZoneValue->text(), QString("None: the parameters form no UTM zone"));
-    QTest::mouseClick(parameters.Feet, Qt::LeftButton);
+    QTest::mouseClick(quorvane::testing::Parm(parameters).Feet, Qt::LeftButton);
     QVERIFY(D(details).ExactXValue->text().endsWith(" ft"));
     parameters.close();
     QCOMPARE(D(details).ZoneValue->text(), QString("11 North"));
@@ -289,8 +290,8 @@ class TestPointDetailsWindow : public QObject {
     // Feet: the same text is a height in feet, the distances feet too.
     TypeInto(d.HeightField, "2000");
     auto& parameters = quorvane::parameters::GetParameterWindow();
-    parameters.TxtEast->setText("1640416.6665");
-    QTest::mouseClick(parameters.Feet, Qt::LeftButton);
+    quorvane::testing::Parm(parameters).TxtEast->setText("1640416.6665");
+    QTest::mouseClick(quorvane::testing::Parm(parameters).Feet, Qt::LeftButton);
     QCOMPARE(d.HeightNote->text(), QString("ft"));
     const double in_feet = d.ElevationFactorValue->text().toDouble();
     QVERIFY2(in_feet > 0.99990 && in_feet < 0.99991, qPrintable(d.ElevationFactorValue->text()));

@@ -12,6 +12,7 @@
 #include "info/frm_about.hpp"
 #include "info/frm_help.hpp"
 #include "info/info_windows.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/qt_test_support.hpp"
 #include "ui/disabled_box_scroll_bar.hpp"
 #include "ui/greyed_text.hpp"
@@ -128,34 +129,34 @@ void InfoWindowsTest::helpWindowFrameAndLayout() {
   QCOMPARE(help.frameGeometry().topLeft(),
            QGuiApplication::primaryScreen()->geometry().topLeft() + TwipsPoint(912, 1236));
 
-  QCOMPARE(help.Label1->objectName(), QString("Label1"));
-  QCOMPARE(help.Label1->text(), QString("Help"));
-  QCOMPARE(help.Label1->pos(), TwipsPoint(120, 120));
-  QCOMPARE(help.Label1->font().bold(), true);
-  QCOMPARE(help.Label1->font().pointSize(), 12);
-  QCOMPARE(help.Line1->objectName(), QString("Line1"));
+  QCOMPARE(quorvane::testing::Help(help).Label1->objectName(), QString("Label1"));
+  QCOMPARE(quorvane::testing::Help(help).Label1->text(), QString("Help"));
+  QCOMPARE(quorvane::testing::Help(help).Label1->pos(), TwipsPoint(120, 120));
+  QCOMPARE(quorvane::testing::Help(help).Label1->font().bold(), true);
+  QCOMPARE(quorvane::testing::Help(help).Label1->font().pointSize(), 12);
+  QCOMPARE(quorvane::testing::Help(help).Line1->objectName(), QString("Line1"));
   // The rule: 2 pixels at 360 twips, ending at 4800 twips, and starting at
   // 720 twips or, where the heading's face runs wider, just after it.
-  const QRect rule = help.Line1->geometry();
+  const QRect rule = quorvane::testing::Help(help).Line1->geometry();
   QCOMPARE(rule.top(), TwipsToPixels(360));
   QCOMPARE(rule.height(), 2);
   QCOMPARE(rule.right() + 1, TwipsToPixels(4800));
   QVERIFY(rule.left() >= TwipsToPixels(720));
-  QVERIFY(rule.left() > help.Label1->geometry().right());
-  QCOMPARE(help.Text1->objectName(), QString("Text1"));
-  QCOMPARE(help.Text1->geometry(), TwipsRect(120, 480, 4692, 6732));
+  QVERIFY(rule.left() > quorvane::testing::Help(help).Label1->geometry().right());
+  QCOMPARE(quorvane::testing::Help(help).Text1->objectName(), QString("Text1"));
+  QCOMPARE(quorvane::testing::Help(help).Text1->geometry(), TwipsRect(120, 480, 4692, 6732));
   // A scroll bar only while the text does not fit, which at the design size
   // it does.
-  QCOMPARE(help.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-  QCOMPARE(help.Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(quorvane::testing::Help(help).Text1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  QCOMPARE(quorvane::testing::Help(help).Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QVERIFY(QTest::qWaitForWindowExposed(&help));
-  QVERIFY(!help.Text1->verticalScrollBar()->isVisibleTo(help.Text1));
-  QVERIFY(!help.ScrollBar->isVisible());
+  QVERIFY(!quorvane::testing::Help(help).Text1->verticalScrollBar()->isVisibleTo(quorvane::testing::Help(help).Text1));
+  QVERIFY(!quorvane::testing::Help(help).Text1ScrollBar->isVisible());
 }
 
 void InfoWindowsTest::helpTextHasTheLinesThenAnInvitation() {
   FrmHelp& help = quorvane::info::ShowHelpWindow();
-  const QStringList shown = help.Text1->toPlainText().split('\n');
+  const QStringList shown = quorvane::testing::Help(help).Text1->toPlainText().split('\n');
   QCOMPARE(shown.mid(0, 22), kExpectedHelpLines);
   // Then one closing paragraph that says where suggestions go.
   QCOMPARE(shown.size(), 23);
@@ -183,7 +184,7 @@ void InfoWindowsTest::helpTextIsAllInView() {
   }
   FrmHelp& help = quorvane::info::ShowHelpWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&help));
-  QTextEdit& box = *help.Text1;
+  QTextEdit& box = *quorvane::testing::Help(help).Text1;
   // Nothing to scroll to...
   QCOMPARE(box.verticalScrollBar()->maximum(), 0);
   // ...and, measured with the font's metrics, every wrapped row fits inside
@@ -201,7 +202,7 @@ void InfoWindowsTest::helpTextIsAllInView() {
 void InfoWindowsTest::helpTextCannotBeEditedSelectedOrFocused() {
   FrmHelp& help = quorvane::info::ShowHelpWindow();
   QVERIFY(QTest::qWaitForWindowActive(&help));
-  QTextEdit& box = *help.Text1;
+  QTextEdit& box = *quorvane::testing::Help(help).Text1;
   const QString before = box.toPlainText();
   QVERIFY(!box.isEnabled());
   QCOMPARE(box.focusPolicy(), Qt::NoFocus);
@@ -222,14 +223,14 @@ void InfoWindowsTest::helpTextCannotBeEditedSelectedOrFocused() {
 void InfoWindowsTest::resizingLeavesTheControlsAlone() {
   FrmHelp& help = quorvane::info::ShowHelpWindow();
   FrmAbout& credits = quorvane::info::ShowCreditsWindow();
-  const QRect text = help.Text1->geometry();
-  const QRect close = credits.Close->geometry();
-  const QRect picture = credits.Picture1->geometry();
+  const QRect text = quorvane::testing::Help(help).Text1->geometry();
+  const QRect close = quorvane::testing::Credits(credits).Close->geometry();
+  const QRect picture = quorvane::testing::Credits(credits).Picture1->geometry();
   help.resize(help.size() + QSize(200, -150));
   credits.resize(credits.size() + QSize(300, 300));
-  QCOMPARE(help.Text1->geometry(), text);
-  QCOMPARE(credits.Close->geometry(), close);
-  QCOMPARE(credits.Picture1->geometry(), picture);
+  QCOMPARE(quorvane::testing::Help(help).Text1->geometry(), text);
+  QCOMPARE(quorvane::testing::Credits(credits).Close->geometry(), close);
+  QCOMPARE(quorvane::testing::Credits(credits).Picture1->geometry(), picture);
 }
 
 void InfoWindowsTest::helpTextIsAReadableGreyInItsDisabledBox_data() {
@@ -268,7 +269,7 @@ void InfoWindowsTest::helpTextIsAReadableGreyInItsDisabledBox() {
   // windows made after it: a theme switched while the window is open is
   // given to the window itself.)
   if (switched_while_open) help.setPalette(palette);
-  QTextEdit& box = *help.Text1;
+  QTextEdit& box = *quorvane::testing::Help(help).Text1;
   QVERIFY(!box.isEnabled());
   QCOMPARE(box.focusPolicy(), Qt::NoFocus);
 
@@ -317,19 +318,19 @@ void InfoWindowsTest::creditsWindowContentAndLayout() {
   QCOMPARE(credits.frameGeometry().topLeft(),
            QGuiApplication::primaryScreen()->geometry().topLeft() + TwipsPoint(912, 1236));
 
-  QCOMPARE(credits.Picture1->objectName(), QString("Picture1"));
-  QCOMPARE(credits.Picture1->geometry(), TwipsRect(240, 240, 2448, 2040));
-  QVERIFY(!credits.Picture1->pixmap().isNull());
-  QCOMPARE(credits.Picture1->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(quorvane::testing::Credits(credits).Picture1->objectName(), QString("Picture1"));
+  QCOMPARE(quorvane::testing::Credits(credits).Picture1->geometry(), TwipsRect(240, 240, 2448, 2040));
+  QVERIFY(!quorvane::testing::Credits(credits).Picture1->pixmap().isNull());
+  QCOMPARE(quorvane::testing::Credits(credits).Picture1->focusPolicy(), Qt::NoFocus);
 
   const struct {
     QLabel* label;
     const char* name;
     const char* text;
     int top;
-  } labels[] = {{credits.Label1, "Label1", "", 2400},
-                {credits.Label2, "Label2", "Programmed : February 1996", 2760},
-                {credits.Label3, "Label3", "Version : 1.0", 3120}};
+  } labels[] = {{quorvane::testing::Credits(credits).Label1, "Label1", "", 2400},
+                {quorvane::testing::Credits(credits).Label2, "Label2", "Programmed : February 1996", 2760},
+                {quorvane::testing::Credits(credits).Label3, "Label3", "Version : 1.0", 3120}};
   for (const auto& row : labels) {
     QCOMPARE(row.label->objectName(), QString(row.name));
     QCOMPARE(row.label->text(), QString(row.text));
@@ -338,14 +339,14 @@ void InfoWindowsTest::creditsWindowContentAndLayout() {
     // Sized to its text: nothing of it cut off.
     QVERIFY(row.label->width() >= QFontMetrics(row.label->font()).horizontalAdvance(row.text));
   }
-  QCOMPARE(credits.Close->objectName(), QString("Close"));
-  QCOMPARE(credits.Close->text(), QString("Close"));
-  QCOMPARE(credits.Close->geometry(), TwipsRect(1680, 3600, 1092, 372));
+  QCOMPARE(quorvane::testing::Credits(credits).Close->objectName(), QString("Close"));
+  QCOMPARE(quorvane::testing::Credits(credits).Close->text(), QString("Close"));
+  QCOMPARE(quorvane::testing::Credits(credits).Close->geometry(), TwipsRect(1680, 3600, 1092, 372));
   // Two colours, black on white, however often the window is opened (the
   // eagle is drawn once a run and shown from then on).
   for (int opening = 0; opening < 2; ++opening) {
     FrmAbout& shown = quorvane::info::ShowCreditsWindow();
-    const QImage eagle = shown.Picture1->pixmap().toImage();
+    const QImage eagle = quorvane::testing::Credits(shown).Picture1->pixmap().toImage();
     QSet<QRgb> colours;
     for (int y = 0; y < eagle.height(); ++y)
       for (int x = 0; x < eagle.width(); ++x) colours.insert(eagle.pixel(x, y) | 0xff000000u);
@@ -360,7 +361,7 @@ void InfoWindowsTest::creditsWindowContentAndLayout() {
 void InfoWindowsTest::closeButtonClosesAndTheNextCommandCreatesItAnew() {
   QPointer<FrmAbout> first = &quorvane::info::ShowCreditsWindow();
   QVERIFY(QTest::qWaitForWindowActive(first));
-  QTest::mouseClick(first->Close, Qt::LeftButton);
+  QTest::mouseClick(quorvane::testing::Credits(*first).Close, Qt::LeftButton);
   quorvane::testing::DeleteClosedWindows();
   QVERIFY(first.isNull());
   QCOMPARE(quorvane::info::ExistingCreditsWindow(), nullptr);
@@ -368,15 +369,15 @@ void InfoWindowsTest::closeButtonClosesAndTheNextCommandCreatesItAnew() {
 
   FrmAbout& again = quorvane::info::ShowCreditsWindow();
   QVERIFY(again.isVisible());
-  QCOMPARE(again.Label2->text(), QString("Programmed : February 1996"));
-  QCOMPARE(again.Label3->text(), QString("Version : 1.0"));
+  QCOMPARE(quorvane::testing::Credits(again).Label2->text(), QString("Programmed : February 1996"));
+  QCOMPARE(quorvane::testing::Credits(again).Label3->text(), QString("Version : 1.0"));
   QCOMPARE(quorvane::testing::CountTopLevel<FrmAbout>(), 1);
 
   // The button also answers the keyboard once it has the focus.
   QVERIFY(QTest::qWaitForWindowActive(&again));
-  again.Close->setFocus();
+  quorvane::testing::Credits(again).Close->setFocus();
   QPointer<FrmAbout> guard = &again;
-  QTest::keyClick(again.Close, Qt::Key_Space);
+  QTest::keyClick(quorvane::testing::Credits(again).Close, Qt::Key_Space);
   quorvane::testing::DeleteClosedWindows();
   QVERIFY(guard.isNull());
 }
@@ -388,7 +389,7 @@ void InfoWindowsTest::frameCloseDestroysTheHelpWindow() {
   QVERIFY(help.isNull());
   QCOMPARE(quorvane::info::ExistingHelpWindow(), nullptr);
   FrmHelp& again = quorvane::info::ShowHelpWindow();
-  QCOMPARE(again.Text1->toPlainText().split('\n').mid(0, 22), kExpectedHelpLines);
+  QCOMPARE(quorvane::testing::Help(again).Text1->toPlainText().split('\n').mid(0, 22), kExpectedHelpLines);
 }
 
 void InfoWindowsTest::aMinimizedWindowIsRestoredWhenAskedFor() {

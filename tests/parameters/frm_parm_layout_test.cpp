@@ -18,6 +18,7 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
 #include "tests/parameters/parameter_window_testing.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "ui/heading_font.hpp"
 #include "ui/rule_line.hpp"
 
@@ -36,8 +37,8 @@ QStringList FocusNames(const QList<QWidget*>& widgets) {
 
 // The controls a caption must stay clear of.
 QList<QWidget*> Fields(const FrmParm& window) {
-  return {window.CmbSpher, window.TxtSemiMaj, window.TxtSemiMin, window.TxtScale, window.TxtBP,
-          window.TxtNorth, window.TxtEast,    window.TxtCM,      window.Units,    window.Command1};
+  return {quorvane::testing::Parm(window).CmbSpher, quorvane::testing::Parm(window).TxtSemiMaj, quorvane::testing::Parm(window).TxtSemiMin, quorvane::testing::Parm(window).TxtScale, quorvane::testing::Parm(window).TxtBP,
+          quorvane::testing::Parm(window).TxtNorth, quorvane::testing::Parm(window).TxtEast,    quorvane::testing::Parm(window).TxtCM,      quorvane::testing::Parm(window).Units,    quorvane::testing::Parm(window).Command1};
 }
 
 }  // namespace
@@ -165,55 +166,55 @@ void TestFrmParmLayout::everyCaptionIsWholeAndClearOfTheFields() {
       QVERIFY2(!label->geometry().intersects(field->geometry()),
                qPrintable(name + " over " + field->objectName()));
   }
-  for (const QRadioButton* option : {window.Metres, window.Feet}) {
+  for (const QRadioButton* option : {quorvane::testing::Parm(window).Metres, quorvane::testing::Parm(window).Feet}) {
     QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->objectName()));
-    QVERIFY(window.Units->rect().contains(option->geometry()));
+    QVERIFY(quorvane::testing::Parm(window).Units->rect().contains(option->geometry()));
   }
 }
 
 void TestFrmParmLayout::headingAndItsRule() {
   FrmParm& window = ShowActiveParameterWindow();
-  QCOMPARE(window.Label9->text(), QString("Projection Parameters"));
-  QCOMPARE(window.Label9->font(), quorvane::ui::HeadingFont());
-  QCOMPARE(window.Label9->pos(), QPoint(8, 0));
-  QCOMPARE(window.Label9->size(), window.Label9->sizeHint());
+  QCOMPARE(quorvane::testing::Parm(window).Label9->text(), QString("Projection Parameters"));
+  QCOMPARE(quorvane::testing::Parm(window).Label9->font(), quorvane::ui::HeadingFont());
+  QCOMPARE(quorvane::testing::Parm(window).Label9->pos(), QPoint(8, 0));
+  QCOMPARE(quorvane::testing::Parm(window).Label9->size(), quorvane::testing::Parm(window).Label9->sizeHint());
   // The rule: 2 pixels at 240 twips, ending at 5880 twips, and starting
   // at 2760 twips or, when the heading runs longer, just after it.
-  const QRect rule = window.Line1->geometry();
+  const QRect rule = quorvane::testing::Parm(window).Line1->geometry();
   QCOMPARE(rule.top(), 16);
   QCOMPARE(rule.height(), 2);
   QCOMPARE(rule.right() + 1, 392);
   QVERIFY(rule.left() >= 184);
-  QVERIFY(rule.left() > window.Label9->geometry().right());
+  QVERIFY(rule.left() > quorvane::testing::Parm(window).Label9->geometry().right());
 }
 
 void TestFrmParmLayout::captionsAndNames() {
   FrmParm& window = quorvane::parameters::GetParameterWindow();
   const QList<QPair<QWidget*, QString>> named = {
-      {window.Label9, "Label9"},   {window.Line1, "Line1"},     {window.Label1, "Label1"},
-      {window.CmbSpher, "CmbSpher"}, {window.Label2, "Label2"}, {window.TxtSemiMaj, "TxtSemiMaj"},
-      {window.Label3, "Label3"},   {window.TxtSemiMin, "TxtSemiMin"}, {window.Label4, "Label4"},
-      {window.TxtScale, "TxtScale"}, {window.Label5, "Label5"}, {window.TxtBP, "TxtBP"},
-      {window.Label6, "Label6"},   {window.TxtNorth, "TxtNorth"}, {window.Label7, "Label7"},
-      {window.TxtEast, "TxtEast"}, {window.Label8, "Label8"},   {window.TxtCM, "TxtCM"},
-      {window.Units, "Units"},     {window.Metres, "Metres"},   {window.Feet, "Feet"},
-      {window.Command1, "Command1"}};
+      {quorvane::testing::Parm(window).Label9, "Label9"},   {quorvane::testing::Parm(window).Line1, "Line1"},     {quorvane::testing::Parm(window).Label1, "Label1"},
+      {quorvane::testing::Parm(window).CmbSpher, "CmbSpher"}, {quorvane::testing::Parm(window).Label2, "Label2"}, {quorvane::testing::Parm(window).TxtSemiMaj, "TxtSemiMaj"},
+      {quorvane::testing::Parm(window).Label3, "Label3"},   {quorvane::testing::Parm(window).TxtSemiMin, "TxtSemiMin"}, {quorvane::testing::Parm(window).Label4, "Label4"},
+      {quorvane::testing::Parm(window).TxtScale, "TxtScale"}, {quorvane::testing::Parm(window).Label5, "Label5"}, {quorvane::testing::Parm(window).TxtBP, "TxtBP"},
+      {quorvane::testing::Parm(window).Label6, "Label6"},   {quorvane::testing::Parm(window).TxtNorth, "TxtNorth"}, {quorvane::testing::Parm(window).Label7, "Label7"},
+      {quorvane::testing::Parm(window).TxtEast, "TxtEast"}, {quorvane::testing::Parm(window).Label8, "Label8"},   {quorvane::testing::Parm(window).TxtCM, "TxtCM"},
+      {quorvane::testing::Parm(window).Units, "Units"},     {quorvane::testing::Parm(window).Metres, "Metres"},   {quorvane::testing::Parm(window).Feet, "Feet"},
+      {quorvane::testing::Parm(window).Command1, "Command1"}};
   for (const auto& [control, name] : named) QCOMPARE(control->objectName(), name);
 
-  const QStringList captions = {window.Label1->text(), window.Label2->text(), window.Label3->text(),
-                                window.Label4->text(), window.Label5->text(), window.Label6->text(),
-                                window.Label7->text(), window.Label8->text()};
+  const QStringList captions = {quorvane::testing::Parm(window).Label1->text(), quorvane::testing::Parm(window).Label2->text(), quorvane::testing::Parm(window).Label3->text(),
+                                quorvane::testing::Parm(window).Label4->text(), quorvane::testing::Parm(window).Label5->text(), quorvane::testing::Parm(window).Label6->text(),
+                                quorvane::testing::Parm(window).Label7->text(), quorvane::testing::Parm(window).Label8->text()};
   QCOMPARE(captions, QStringList({"Spheroid", "Semi-Major Axis", "Semi-Minor Axis",
                                   "Scale Factor", "Base Parallel", "False Northing",
                                   "False Easting", "Central Meridian"}));
-  QCOMPARE(window.Units->title(), QString("Units"));
-  QCOMPARE(window.Metres->text(), QString("Metres"));
-  QCOMPARE(window.Feet->text(), QString("Feet"));
-  QCOMPARE(window.Metres->parentWidget(), window.Units);
-  QCOMPARE(window.Feet->parentWidget(), window.Units);
-  QCOMPARE(window.Metres->pos(), QPoint(8, 16));
-  QCOMPARE(window.Feet->pos(), QPoint(8, 32));
-  QCOMPARE(window.Command1->text(), QString("&Save"));
+  QCOMPARE(quorvane::testing::Parm(window).Units->title(), QString("Units"));
+  QCOMPARE(quorvane::testing::Parm(window).Metres->text(), QString("Metres"));
+  QCOMPARE(quorvane::testing::Parm(window).Feet->text(), QString("Feet"));
+  QCOMPARE(quorvane::testing::Parm(window).Metres->parentWidget(), quorvane::testing::Parm(window).Units);
+  QCOMPARE(quorvane::testing::Parm(window).Feet->parentWidget(), quorvane::testing::Parm(window).Units);
+  QCOMPARE(quorvane::testing::Parm(window).Metres->pos(), QPoint(8, 16));
+  QCOMPARE(quorvane::testing::Parm(window).Feet->pos(), QPoint(8, 32));
+  QCOMPARE(quorvane::testing::Parm(window).Command1->text(), QString("&Save"));
 }
 
 void TestFrmParmLayout::iconIsAWhiteQuestionMarkOnAGreenDisc() {
@@ -237,7 +238,7 @@ void TestFrmParmLayout::iconIsAWhiteQuestionMarkOnAGreenDisc() {
 
 void TestFrmParmLayout::spheroidBoxHasTheFocusWhenFirstShown() {
   FrmParm& window = ShowActiveParameterWindow();
-  QCOMPARE(QApplication::focusWidget(), window.CmbSpher);
+  QCOMPARE(QApplication::focusWidget(), quorvane::testing::Parm(window).CmbSpher);
 }
 
 void TestFrmParmLayout::tabVisitsTheControlsInOrder_data() {
@@ -263,8 +264,8 @@ void TestFrmParmLayout::tabVisitsTheControlsInOrder() {
   QFETCH(bool, backwards);
   QFETCH(QStringList, order);
   FrmParm& window = ShowActiveParameterWindow();
-  if (feet) window.Feet->setChecked(true);
-  window.CmbSpher->setFocus();
+  if (feet) quorvane::testing::Parm(window).Feet->setChecked(true);
+  quorvane::testing::Parm(window).CmbSpher->setFocus();
   QList<QWidget*> visited;
   for (int step = 0; step < order.size(); ++step) {
     QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
@@ -276,16 +277,16 @@ void TestFrmParmLayout::tabVisitsTheControlsInOrder() {
 
 void TestFrmParmLayout::arrowKeysChangeTheUnit() {
   FrmParm& window = ShowActiveParameterWindow();
-  window.TxtCM->setFocus();
-  QTest::keyClick(window.TxtCM, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), window.Metres);
-  QTest::keyClick(window.Metres, Qt::Key_Down);
-  QCOMPARE(QApplication::focusWidget(), window.Feet);
-  QVERIFY(window.Feet->isChecked());
-  QVERIFY(!window.Metres->isChecked());
+  quorvane::testing::Parm(window).TxtCM->setFocus();
+  QTest::keyClick(quorvane::testing::Parm(window).TxtCM, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), quorvane::testing::Parm(window).Metres);
+  QTest::keyClick(quorvane::testing::Parm(window).Metres, Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), quorvane::testing::Parm(window).Feet);
+  QVERIFY(quorvane::testing::Parm(window).Feet->isChecked());
+  QVERIFY(!quorvane::testing::Parm(window).Metres->isChecked());
   QVERIFY(window.Texts().feet);
-  QTest::keyClick(window.Feet, Qt::Key_Up);
-  QVERIFY(window.Metres->isChecked());
+  QTest::keyClick(quorvane::testing::Parm(window).Feet, Qt::Key_Up);
+  QVERIFY(quorvane::testing::Parm(window).Metres->isChecked());
   QVERIFY(!window.Texts().feet);
 }
 

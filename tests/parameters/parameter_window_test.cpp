@@ -18,6 +18,7 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
 #include "tests/parameters/parameter_window_testing.hpp"
+#include "tests/support/parameter_controls.hpp"
 
 using quorvane::Setting;
 using quorvane::testing::DestroyWindows;
@@ -106,8 +107,8 @@ void TestParameterWindow::getCreatesItHiddenWithTheDefaults() {
   QCOMPARE(quorvane::parameters::ExistingParameterWindow(), &window);
   QCOMPARE(&quorvane::parameters::GetParameterWindow(), &window);  // at most one
   QVERIFY(!window.isVisible());
-  QVERIFY(window.Metres->isChecked());
-  QVERIFY(!window.Feet->isChecked());
+  QVERIFY(quorvane::testing::Parm(window).Metres->isChecked());
+  QVERIFY(!quorvane::testing::Parm(window).Feet->isChecked());
   QVERIFY(!window.Texts().feet);
   QCOMPARE(QString::fromStdString(window.Texts()[setting]), expected);
 }
@@ -123,7 +124,7 @@ void TestParameterWindow::getChangesNoWindowState() {
   QFETCH(QString, state);
   FrmParm& window = quorvane::parameters::GetParameterWindow();
   if (state != "hidden") ShowActiveParameterWindow();
-  if (state == "minimized") window.Command1->click();
+  if (state == "minimized") quorvane::testing::Parm(window).Command1->click();
   const bool visible = window.isVisible();
   const bool minimized = window.isMinimized();
 
@@ -138,14 +139,14 @@ void TestParameterWindow::showShowsTheWindowThatGetCreated() {
   // A conversion before the window was ever opened creates it hidden; the
   // menu then shows that same window with what it holds.
   FrmParm& created = quorvane::parameters::GetParameterWindow();
-  created.TxtNorth->setText("1000");
+  quorvane::testing::Parm(created).TxtNorth->setText("1000");
   FrmParm& shown = ShowActiveParameterWindow();
   QCOMPARE(&shown, &created);
   QVERIFY(shown.isVisible());
   QVERIFY(!shown.isMinimized());
   QVERIFY(shown.isActiveWindow());
-  QCOMPARE(shown.TxtNorth->text(), QString("1000"));
-  QCOMPARE(shown.TxtCM->text(), QString("-117"));
+  QCOMPARE(quorvane::testing::Parm(shown).TxtNorth->text(), QString("1000"));
+  QCOMPARE(quorvane::testing::Parm(shown).TxtCM->text(), QString("-117"));
 }
 
 void TestParameterWindow::saveMinimizesAndShowRestoresWithEdits_data() {
@@ -157,29 +158,29 @@ void TestParameterWindow::saveMinimizesAndShowRestoresWithEdits_data() {
 void TestParameterWindow::saveMinimizesAndShowRestoresWithEdits() {
   QFETCH(QString, how);
   FrmParm& window = ShowActiveParameterWindow();
-  TypeInto(window.TxtCM, "-123");
-  TypeInto(window.TxtScale, "");
-  QTest::mouseClick(window.Feet, Qt::LeftButton);
-  TypeInto(window.CmbSpher, "My survey");
+  TypeInto(quorvane::testing::Parm(window).TxtCM, "-123");
+  TypeInto(quorvane::testing::Parm(window).TxtScale, "");
+  QTest::mouseClick(quorvane::testing::Parm(window).Feet, Qt::LeftButton);
+  TypeInto(quorvane::testing::Parm(window).CmbSpher, "My survey");
 
   if (how == "Alt+S")
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
   else
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
+    QTest::mouseClick(quorvane::testing::Parm(window).Command1, Qt::LeftButton);
   // An access key presses the button visibly and clicks it a moment later.
   QTRY_VERIFY(window.isMinimized());
   QCOMPARE(quorvane::parameters::ExistingParameterWindow(), &window);
-  QCOMPARE(window.TxtCM->text(), QString("-123"));  // Alt+S typed nothing
+  QCOMPARE(quorvane::testing::Parm(window).TxtCM->text(), QString("-123"));  // Alt+S typed nothing
 
   FrmParm& restored = quorvane::parameters::ShowParameterWindow();
   QCOMPARE(&restored, &window);
   QVERIFY(restored.isVisible());
   QVERIFY(!restored.isMinimized());
-  QCOMPARE(restored.TxtCM->text(), QString("-123"));
-  QCOMPARE(restored.TxtScale->text(), QString(""));
+  QCOMPARE(quorvane::testing::Parm(restored).TxtCM->text(), QString("-123"));
+  QCOMPARE(quorvane::testing::Parm(restored).TxtScale->text(), QString(""));
   QVERIFY(restored.Texts().feet);
   QCOMPARE(restored.Texts()[Setting::SpheroidName], std::string("My survey"));
-  QCOMPARE(restored.TxtSemiMaj->text(), QString("6378206.4"));
+  QCOMPARE(quorvane::testing::Parm(restored).TxtSemiMaj->text(), QString("6378206.4"));
 }
 
 void TestParameterWindow::closeDiscardsEveryEdit_data() {
@@ -197,11 +198,11 @@ void TestParameterWindow::closeDiscardsEveryEdit() {
   QFETCH(QString, how);
   FrmParm* window = &quorvane::parameters::GetParameterWindow();
   if (state != "hidden") ShowActiveParameterWindow();
-  window->TxtCM->setText("-99");
-  window->TxtSemiMaj->setText("1");
-  window->CmbSpher->setEditText("Mine");
-  window->Feet->setChecked(true);
-  if (state == "minimized") window->Command1->click();
+  quorvane::testing::Parm(*window).TxtCM->setText("-99");
+  quorvane::testing::Parm(*window).TxtSemiMaj->setText("1");
+  quorvane::testing::Parm(*window).CmbSpher->setEditText("Mine");
+  quorvane::testing::Parm(*window).Feet->setChecked(true);
+  if (state == "minimized") quorvane::testing::Parm(*window).Command1->click();
   QPointer<FrmParm> old = window;
 
   CloseWindow(window, how);
@@ -217,11 +218,11 @@ void TestParameterWindow::closeDiscardsEveryEdit() {
   QCOMPARE(fresh.Texts()[Setting::CentralMeridian], std::string("-117"));
   QCOMPARE(fresh.Texts()[Setting::SemiMajorAxis], std::string("6378206.4"));
   QCOMPARE(fresh.Texts()[Setting::SpheroidName], std::string("Clarke 1866"));
-  QVERIFY(fresh.Metres->isChecked());
+  QVERIFY(quorvane::testing::Parm(fresh).Metres->isChecked());
   QVERIFY(!fresh.Texts().feet);
   FrmParm& reopened = ShowActiveParameterWindow();
   QCOMPARE(&reopened, &fresh);
-  QCOMPARE(reopened.TxtCM->text(), QString("-117"));
+  QCOMPARE(quorvane::testing::Parm(reopened).TxtCM->text(), QString("-117"));
 }
 
 void TestParameterWindow::conversionReadsTheFieldsAsTheyStand_data() {
@@ -258,7 +259,7 @@ void TestParameterWindow::conversionReadsTheFieldsAsTheyStand() {
   QFETCH(bool, warned);
   FrmParm& window = ShowActiveParameterWindow();
   if (field == "Feet")
-    QTest::mouseClick(window.Feet, Qt::LeftButton);
+    QTest::mouseClick(quorvane::testing::Parm(window).Feet, Qt::LeftButton);
   else if (!field.isEmpty())
     TypeInto(window.findChild<QLineEdit*>(field), text);
 
@@ -307,13 +308,13 @@ void TestParameterWindow::centralMeridianEditLastsUntilTheWindowCloses() {
   QVERIFY(before.x != "500000.00");
 
   FrmParm& window = ShowActiveParameterWindow();
-  TypeInto(window.TxtCM, "-123");
+  TypeInto(quorvane::testing::Parm(window).TxtCM, "-123");
   const Grid edited = Convert("49", "-123");
   QCOMPARE(edited.x, QString("500000.00"));
   QCOMPARE(edited.y, QString("5427236.77"));
   QCOMPARE(edited.messages, QString());
 
-  window.Command1->click();  // minimized, not discarded
+  quorvane::testing::Parm(window).Command1->click();  // minimized, not discarded
   QCOMPARE(Convert("49", "-123").x, QString("500000.00"));
 
   window.windowHandle()->close();
@@ -325,10 +326,10 @@ void TestParameterWindow::centralMeridianEditLastsUntilTheWindowCloses() {
 
 void TestParameterWindow::conversionUsesTheChosenSpheroid() {
   FrmParm& window = ShowActiveParameterWindow();
-  window.CmbSpher->setFocus();
+  quorvane::testing::Parm(window).CmbSpher->setFocus();
   // From no entry selected, ten steps down reach "WGS 1984".
-  for (int step = 0; step < 10; ++step) QTest::keyClick(window.CmbSpher, Qt::Key_Down);
-  QCOMPARE(window.CmbSpher->currentText(), QString("WGS 1984"));
+  for (int step = 0; step < 10; ++step) QTest::keyClick(quorvane::testing::Parm(window).CmbSpher, Qt::Key_Down);
+  QCOMPARE(quorvane::testing::Parm(window).CmbSpher->currentText(), QString("WGS 1984"));
 
   const Grid grid = Convert("49.5", "-115.5");
   QCOMPARE(grid.messages, QString());

@@ -12,6 +12,7 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
 #include "tests/parameters/parameter_window_testing.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/parameter_settings.hpp"
 
 using quorvane::testing::DestroyWindows;
@@ -66,11 +67,11 @@ class TestSpheroidBox : public QObject {
 
 void TestSpheroidBox::createdWithTheDefaultNameAndNoEntrySelected() {
   FrmParm& window = quorvane::parameters::GetParameterWindow();
-  QVERIFY(window.CmbSpher->isEditable());
-  QCOMPARE(window.CmbSpher->currentText(), QString("Clarke 1866"));
-  QCOMPARE(window.CmbSpher->currentIndex(), -1);
-  QCOMPARE(window.TxtSemiMaj->text(), QString("6378206.4"));
-  QCOMPARE(window.TxtSemiMin->text(), QString("6356583.8"));
+  QVERIFY(quorvane::testing::Parm(window).CmbSpher->isEditable());
+  QCOMPARE(quorvane::testing::Parm(window).CmbSpher->currentText(), QString("Clarke 1866"));
+  QCOMPARE(quorvane::testing::Parm(window).CmbSpher->currentIndex(), -1);
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMaj->text(), QString("6378206.4"));
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMin->text(), QString("6356583.8"));
 }
 
 void TestSpheroidBox::listHoldsElevenEntriesAfterEveryCreation_data() {
@@ -87,7 +88,7 @@ void TestSpheroidBox::listHoldsElevenEntriesAfterEveryCreation() {
     ShowActiveParameterWindow().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  QCOMPARE(ListOf(ShowActiveParameterWindow().CmbSpher), kExpectedList);
+  QCOMPARE(ListOf(quorvane::testing::Parm(ShowActiveParameterWindow()).CmbSpher), kExpectedList);
 }
 
 void TestSpheroidBox::choosingAnEntryWritesItsAxesOnly_data() {
@@ -118,48 +119,48 @@ void TestSpheroidBox::choosingAnEntryWritesItsAxesOnly() {
   QFETCH(QString, major);
   QFETCH(QString, minor);
   FrmParm& window = ShowActiveParameterWindow();
-  QCOMPARE(QApplication::focusWidget(), window.CmbSpher);
-  TypeInto(window.TxtScale, "0.9999");
-  TypeInto(window.TxtCM, "-123");
-  QTest::mouseClick(window.Feet, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), quorvane::testing::Parm(window).CmbSpher);
+  TypeInto(quorvane::testing::Parm(window).TxtScale, "0.9999");
+  TypeInto(quorvane::testing::Parm(window).TxtCM, "-123");
+  QTest::mouseClick(quorvane::testing::Parm(window).Feet, Qt::LeftButton);
   const QStringList others = quorvane::testing::SettingsBesideTheSpheroid(window);
 
   // Bring the box next to the entry first (for Up, from the last entry),
   // then type axes by hand, then make the one choice that counts.
-  window.CmbSpher->setFocus();
+  quorvane::testing::Parm(window).CmbSpher->setFocus();
   if (how == "Down") {
-    for (int step = 0; step < row; ++step) QTest::keyClick(window.CmbSpher, Qt::Key_Down);
+    for (int step = 0; step < row; ++step) QTest::keyClick(quorvane::testing::Parm(window).CmbSpher, Qt::Key_Down);
   } else if (how == "Up") {
-    while (window.CmbSpher->currentIndex() < window.CmbSpher->count() - 1)
-      QTest::keyClick(window.CmbSpher, Qt::Key_Down);
+    while (quorvane::testing::Parm(window).CmbSpher->currentIndex() < quorvane::testing::Parm(window).CmbSpher->count() - 1)
+      QTest::keyClick(quorvane::testing::Parm(window).CmbSpher, Qt::Key_Down);
   }
-  TypeInto(window.TxtSemiMaj, "1234567");
-  TypeInto(window.TxtSemiMin, "7654321");
-  window.CmbSpher->setFocus();
+  TypeInto(quorvane::testing::Parm(window).TxtSemiMaj, "1234567");
+  TypeInto(quorvane::testing::Parm(window).TxtSemiMin, "7654321");
+  quorvane::testing::Parm(window).CmbSpher->setFocus();
   if (how == "Down")
-    QTest::keyClick(window.CmbSpher, Qt::Key_Down);
+    QTest::keyClick(quorvane::testing::Parm(window).CmbSpher, Qt::Key_Down);
   else if (how == "Up")
-    QTest::keyClick(window.CmbSpher, Qt::Key_Up);
+    QTest::keyClick(quorvane::testing::Parm(window).CmbSpher, Qt::Key_Up);
   else
-    ClickInDropDownList(window.CmbSpher, row);
+    ClickInDropDownList(quorvane::testing::Parm(window).CmbSpher, row);
 
-  QCOMPARE(window.CmbSpher->currentIndex(), row);
-  QCOMPARE(window.CmbSpher->currentText(), name);
+  QCOMPARE(quorvane::testing::Parm(window).CmbSpher->currentIndex(), row);
+  QCOMPARE(quorvane::testing::Parm(window).CmbSpher->currentText(), name);
   QCOMPARE(window.Texts()[quorvane::Setting::SpheroidName], name.toStdString());
-  QCOMPARE(window.TxtSemiMaj->text(), major);
-  QCOMPARE(window.TxtSemiMin->text(), minor);
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMaj->text(), major);
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMin->text(), minor);
   QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(window), others);
-  QCOMPARE(ListOf(window.CmbSpher), kExpectedList);
+  QCOMPARE(ListOf(quorvane::testing::Parm(window).CmbSpher), kExpectedList);
 }
 
 void TestSpheroidBox::choosingTheSameEntryAgainWritesAgain() {
   FrmParm& window = ShowActiveParameterWindow();
-  ClickInDropDownList(window.CmbSpher, 9);
-  TypeInto(window.TxtSemiMaj, "6378000");
-  TypeInto(window.TxtSemiMin, "");
-  ClickInDropDownList(window.CmbSpher, 9);
-  QCOMPARE(window.TxtSemiMaj->text(), QString("6378137"));
-  QCOMPARE(window.TxtSemiMin->text(), QString("6356752.3142"));
+  ClickInDropDownList(quorvane::testing::Parm(window).CmbSpher, 9);
+  TypeInto(quorvane::testing::Parm(window).TxtSemiMaj, "6378000");
+  TypeInto(quorvane::testing::Parm(window).TxtSemiMin, "");
+  ClickInDropDownList(quorvane::testing::Parm(window).CmbSpher, 9);
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMaj->text(), QString("6378137"));
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMin->text(), QString("6356752.3142"));
 }
 
 void TestSpheroidBox::typingANameRunsNothing_data() {
@@ -181,33 +182,33 @@ void TestSpheroidBox::typingANameRunsNothing() {
   QFETCH(QString, typed);
   QFETCH(QString, finish);
   FrmParm& window = ShowActiveParameterWindow();
-  TypeInto(window.TxtSemiMaj, "6378000");
+  TypeInto(quorvane::testing::Parm(window).TxtSemiMaj, "6378000");
   const QStringList others = quorvane::testing::SettingsBesideTheSpheroid(window);
 
-  TypeInto(window.CmbSpher, typed);
-  QTest::keyClick(window.CmbSpher, finish == "Enter" ? Qt::Key_Return : Qt::Key_Tab);
+  TypeInto(quorvane::testing::Parm(window).CmbSpher, typed);
+  QTest::keyClick(quorvane::testing::Parm(window).CmbSpher, finish == "Enter" ? Qt::Key_Return : Qt::Key_Tab);
 
-  QCOMPARE(window.CmbSpher->currentText(), typed);
+  QCOMPARE(quorvane::testing::Parm(window).CmbSpher->currentText(), typed);
   QCOMPARE(window.Texts()[quorvane::Setting::SpheroidName], typed.toStdString());
-  QCOMPARE(window.TxtSemiMaj->text(), QString("6378000"));
-  QCOMPARE(window.TxtSemiMin->text(), QString("6356583.8"));
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMaj->text(), QString("6378000"));
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMin->text(), QString("6356583.8"));
   QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(window), others);
-  QCOMPARE(ListOf(window.CmbSpher), kExpectedList);
+  QCOMPARE(ListOf(quorvane::testing::Parm(window).CmbSpher), kExpectedList);
 }
 
 void TestSpheroidBox::wheelOverTheClosedBoxChangesNothing() {
   FrmParm& window = ShowActiveParameterWindow();
-  TypeInto(window.TxtSemiMaj, "6378000");
-  const QPoint centre = window.CmbSpher->rect().center();
+  TypeInto(quorvane::testing::Parm(window).TxtSemiMaj, "6378000");
+  const QPoint centre = quorvane::testing::Parm(window).CmbSpher->rect().center();
   for (int turn : {-120, 120, -120}) {
-    QWheelEvent wheel(centre, window.CmbSpher->mapToGlobal(centre), QPoint(), QPoint(0, turn),
+    QWheelEvent wheel(centre, quorvane::testing::Parm(window).CmbSpher->mapToGlobal(centre), QPoint(), QPoint(0, turn),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window.CmbSpher, &wheel);
+    QApplication::sendEvent(quorvane::testing::Parm(window).CmbSpher, &wheel);
   }
-  QCOMPARE(window.CmbSpher->currentIndex(), -1);
-  QCOMPARE(window.CmbSpher->currentText(), QString("Clarke 1866"));
-  QCOMPARE(window.TxtSemiMaj->text(), QString("6378000"));
-  QCOMPARE(window.TxtSemiMin->text(), QString("6356583.8"));
+  QCOMPARE(quorvane::testing::Parm(window).CmbSpher->currentIndex(), -1);
+  QCOMPARE(quorvane::testing::Parm(window).CmbSpher->currentText(), QString("Clarke 1866"));
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMaj->text(), QString("6378000"));
+  QCOMPARE(quorvane::testing::Parm(window).TxtSemiMin->text(), QString("6356583.8"));
 }
 
 QTEST_MAIN(TestSpheroidBox)

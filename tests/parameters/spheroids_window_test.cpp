@@ -20,6 +20,7 @@
 #include "parameters/parameter_window.hpp"
 #include "parameters/spheroids_window.hpp"
 #include "tests/parameters/parameter_window_testing.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/parameter_settings.hpp"
 #include "tests/support/spheroids_window_controls.hpp"
 #include "ui/rule_line.hpp"
@@ -145,10 +146,10 @@ class TestSpheroidsWindow : public QObject {
     QFETCH(QString, a);
     QFETCH(QString, b);
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
-    parameters.TxtCM->setText("-123");
-    parameters.Feet->setChecked(true);
+    quorvane::testing::Parm(parameters).TxtCM->setText("-123");
+    quorvane::testing::Parm(parameters).Feet->setChecked(true);
     const QStringList others = quorvane::testing::SettingsBesideTheSpheroid(parameters);
-    const QStringList drop_down = DropDownList(parameters.CmbSpher);
+    const QStringList drop_down = DropDownList(quorvane::testing::Parm(parameters).CmbSpher);
 
     SpheroidsWindow& window = ShowActiveSpheroidsWindow();
     QTest::keyClicks(Controls(window).FilterField, filter);
@@ -170,12 +171,12 @@ class TestSpheroidsWindow : public QObject {
     } else {
       QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
     }
-    QTRY_COMPARE(parameters.CmbSpher->currentText(), name);
-    QCOMPARE(parameters.TxtSemiMaj->text(), a);
-    QCOMPARE(parameters.TxtSemiMin->text(), b);
+    QTRY_COMPARE(quorvane::testing::Parm(parameters).CmbSpher->currentText(), name);
+    QCOMPARE(quorvane::testing::Parm(parameters).TxtSemiMaj->text(), a);
+    QCOMPARE(quorvane::testing::Parm(parameters).TxtSemiMin->text(), b);
     QCOMPARE(quorvane::testing::SettingsBesideTheSpheroid(parameters), others);
-    QCOMPARE(DropDownList(parameters.CmbSpher), drop_down);
-    QCOMPARE(parameters.CmbSpher->count(), 11);
+    QCOMPARE(DropDownList(quorvane::testing::Parm(parameters).CmbSpher), drop_down);
+    QCOMPARE(quorvane::testing::Parm(parameters).CmbSpher->count(), 11);
     QCOMPARE(Controls(window).ChoiceNote->text(),
              QString("The projection parameters now have the spheroid \"%1\", with semi-major "
                      "axis %2 and semi-minor axis %3.")
@@ -186,15 +187,15 @@ class TestSpheroidsWindow : public QObject {
 
   void withNothingListedNothingIsChosen() {
     FrmParm& parameters = quorvane::parameters::GetParameterWindow();
-    const QString a = parameters.TxtSemiMaj->text();
+    const QString a = quorvane::testing::Parm(parameters).TxtSemiMaj->text();
     SpheroidsWindow& window = ShowActiveSpheroidsWindow();
     QTest::keyClicks(Controls(window).FilterField, "zzz");
     QCOMPARE(Names(Controls(window).SpheroidList), QStringList());
     QCOMPARE(Controls(window).ChoiceNote->text(), QString("No spheroid's name or code contains \"zzz\"."));
     QVERIFY(!Controls(window).ChooseButton->isEnabled());
     QTest::keyClick(Controls(window).FilterField, Qt::Key_Return);
-    QCOMPARE(parameters.CmbSpher->currentText(), QString("Clarke 1866"));
-    QCOMPARE(parameters.TxtSemiMaj->text(), a);
+    QCOMPARE(quorvane::testing::Parm(parameters).CmbSpher->currentText(), QString("Clarke 1866"));
+    QCOMPARE(quorvane::testing::Parm(parameters).TxtSemiMaj->text(), a);
   }
 
   void aChoiceMakesTheParametersWindowHiddenWhenAbsent() {
@@ -205,8 +206,8 @@ class TestSpheroidsWindow : public QObject {
     FrmParm* parameters = quorvane::parameters::ExistingParameterWindow();
     QVERIFY(parameters);
     QVERIFY(!parameters->isVisible());
-    QCOMPARE(parameters->CmbSpher->currentText(), QString("Helmert 1906"));
-    QCOMPARE(parameters->TxtSemiMaj->text(), QString("6378200"));
+    QCOMPARE(quorvane::testing::Parm(*parameters).CmbSpher->currentText(), QString("Helmert 1906"));
+    QCOMPARE(quorvane::testing::Parm(*parameters).TxtSemiMaj->text(), QString("6378200"));
   }
 
   void theListGrowsWithTheWindow() {

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "tests/soak/soak_support.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "tests/worksheet/point_file/point_file_test_support.hpp"
 #include "ui/message_boxes.hpp"
@@ -151,7 +152,7 @@ class WindowCycleSoakTest : public QObject {
     // Half the cycles by its "Close" button, half by the frame.
     Cycles<FrmAbout>([this](int) { c.MnuAbout->trigger(); }, quorvane::info::ExistingCreditsWindow, [](FrmAbout& window, int cycle) {
       if (cycle % 2 == 0)
-        QTest::mouseClick(window.Close, Qt::LeftButton);
+        QTest::mouseClick(quorvane::testing::Credits(window).Close, Qt::LeftButton);
       else
         window.close();
     });

@@ -8,19 +8,20 @@
 #include <QStringList>
 
 #include "parameters/frm_parm.hpp"
+#include "tests/support/parameter_controls.hpp"
 
 namespace quorvane::testing {
 
 // Every setting but the spheroid's name and axes: scale factor, base
 // parallel, false northing, false easting, central meridian, and the unit.
 inline QStringList SettingsBesideTheSpheroid(const parameters::FrmParm& p) {
-  return {p.TxtScale->text(), p.TxtBP->text(), p.TxtNorth->text(), p.TxtEast->text(),
-          p.TxtCM->text(),    p.Feet->isChecked() ? "Feet" : "Metres"};
+  return {quorvane::testing::Parm(p).TxtScale->text(), quorvane::testing::Parm(p).TxtBP->text(), quorvane::testing::Parm(p).TxtNorth->text(), quorvane::testing::Parm(p).TxtEast->text(),
+          quorvane::testing::Parm(p).TxtCM->text(),    quorvane::testing::Parm(p).Feet->isChecked() ? "Feet" : "Metres"};
 }
 
 // Every setting: the spheroid's name and axes, then the others as above.
 inline QStringList EverySetting(const parameters::FrmParm& p) {
-  return QStringList{p.CmbSpher->currentText(), p.TxtSemiMaj->text(), p.TxtSemiMin->text()} +
+  return QStringList{quorvane::testing::Parm(p).CmbSpher->currentText(), quorvane::testing::Parm(p).TxtSemiMaj->text(), quorvane::testing::Parm(p).TxtSemiMin->text()} +
          SettingsBesideTheSpheroid(p);
 }
 

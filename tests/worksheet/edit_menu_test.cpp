@@ -14,6 +14,7 @@
 
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "worksheet/frm_main.hpp"
@@ -26,9 +27,9 @@ namespace {
 // The parameters of UTM zone 11 North on the WGS 1984 axes, where MGRS is given.
 void SetZone11OnWgs84() {
   auto& p = quorvane::parameters::GetParameterWindow();
-  p.CmbSpher->setEditText("WGS 1984");
-  p.TxtSemiMaj->setText("6378137");
-  p.TxtSemiMin->setText("6356752.3142");
+  quorvane::testing::Parm(p).CmbSpher->setEditText("WGS 1984");
+  quorvane::testing::Parm(p).TxtSemiMaj->setText("6378137");
+  quorvane::testing::Parm(p).TxtSemiMin->setText("6356752.3142");
 }
 
 double Value(const QLineEdit* field) { return field->text().toDouble(); }

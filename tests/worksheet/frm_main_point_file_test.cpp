@@ -24,6 +24,7 @@
 #include <QTest>
 #include <optional>
 
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "tests/worksheet/point_file/point_file_test_support.hpp"
@@ -179,7 +180,7 @@ class FrmMainPointFileTest : public QObject {
     QCOMPARE(FileBytes(path), kDefaultHeader + kFenceCorner);
     QCOMPARE(Shown(boxes), QStringList{"Enter the filename"});
 
-    quorvane::parameters::ShowParameterWindow().TxtSemiMaj->setText("");
+    quorvane::testing::Parm(quorvane::parameters::ShowParameterWindow()).TxtSemiMaj->setText("");
     QVERIFY(quorvane::testing::Activate(w));
     quorvane::testing::TypeInto(c.TxtLatDeg, "50");
     QTest::keyClick(c.TxtLatDeg, Qt::Key_Return);
@@ -250,7 +251,7 @@ class FrmMainPointFileTest : public QObject {
     VerifyClosedState();
     // Feet, so that the new header is visibly a new one. The file's header
     // then records other parameters: replacing it is all that is offered.
-    quorvane::parameters::ShowParameterWindow().Feet->click();
+    quorvane::testing::Parm(quorvane::parameters::ShowParameterWindow()).Feet->click();
     QVERIFY(quorvane::testing::Activate(w));
     boxes.choice_answers.push_back("&Replace");
     OpenFile(path);
@@ -350,7 +351,7 @@ class FrmMainPointFileTest : public QObject {
   // A pasted line break split the record in two, and one in the spheroid
   // name made the header 14 lines.
   void pastedLineBreaksStayWithinTheirLine() {
-    quorvane::parameters::ShowParameterWindow().CmbSpher->setEditText("Clarke\n1866");
+    quorvane::testing::Parm(quorvane::parameters::ShowParameterWindow()).CmbSpher->setEditText("Clarke\n1866");
     QVERIFY(quorvane::testing::Activate(w));
     const QString path = dir.filePath("points.txt");
     OpenFile(path);

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/recording_messages.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
@@ -616,7 +617,7 @@ class FrmMainTest : public QObject {
 
   void hugeSettingIsTooLargeAndShortened() {
     FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
-    parameters.TxtEast->setText(QString(400, '9'));
+    quorvane::testing::Parm(parameters).TxtEast->setText(QString(400, '9'));
     QVERIFY(quorvane::testing::Activate(w));
     TypeDms({"49", "30", "", "-117", "", ""});
     QTest::keyClick(c.TxtLatDeg, Qt::Key_Return);
@@ -844,13 +845,13 @@ class FrmMainTest : public QObject {
     FrmParm* parameters = quorvane::parameters::ExistingParameterWindow();
     QVERIFY(parameters);
     QVERIFY(parameters->isVisible());
-    parameters->TxtCM->setText("-120");
+    quorvane::testing::Parm(*parameters).TxtCM->setText("-120");
     parameters->showMinimized();
     QVERIFY(quorvane::testing::Activate(w));
     QTest::keyClick(Focused(), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(quorvane::parameters::ExistingParameterWindow(), parameters);
     QVERIFY(!parameters->isMinimized());
-    QCOMPARE(parameters->TxtCM->text(), QString("-120"));
+    QCOMPARE(quorvane::testing::Parm(*parameters).TxtCM->text(), QString("-120"));
   }
 
   void optionsMenuByAccessKeys() {
@@ -880,7 +881,7 @@ class FrmMainTest : public QObject {
   }
 
   void editedParametersTakeEffectAtTheNextConversion() {
-    quorvane::parameters::ShowParameterWindow().TxtCM->setText("177");
+    quorvane::testing::Parm(quorvane::parameters::ShowParameterWindow()).TxtCM->setText("177");
     QVERIFY(quorvane::testing::Activate(w));
     TypeDms({"-41", "15", "", "-178", "30", ""});
     QTest::keyClick(c.TxtLatMin, Qt::Key_Return);

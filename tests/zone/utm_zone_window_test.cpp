@@ -23,6 +23,7 @@
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
 #include "parameters/spheroids_window.hpp"
+#include "tests/support/parameter_controls.hpp"
 #include "tests/support/parameter_settings.hpp"
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
@@ -39,15 +40,15 @@ namespace {
 
 // Parameters of no UTM zone, on WGS 1984 axes, in feet.
 void SetOddParameters(FrmParm& p) {
-  p.CmbSpher->setEditText("WGS 1984");
-  p.TxtSemiMaj->setText("6378137");
-  p.TxtSemiMin->setText("6356752.3142");
-  p.TxtScale->setText("1");
-  p.TxtBP->setText("10");
-  p.TxtNorth->setText("5");
-  p.TxtEast->setText("0");
-  p.TxtCM->setText("-123.5");
-  p.Feet->setChecked(true);
+  quorvane::testing::Parm(p).CmbSpher->setEditText("WGS 1984");
+  quorvane::testing::Parm(p).TxtSemiMaj->setText("6378137");
+  quorvane::testing::Parm(p).TxtSemiMin->setText("6356752.3142");
+  quorvane::testing::Parm(p).TxtScale->setText("1");
+  quorvane::testing::Parm(p).TxtBP->setText("10");
+  quorvane::testing::Parm(p).TxtNorth->setText("5");
+  quorvane::testing::Parm(p).TxtEast->setText("0");
+  quorvane::testing::Parm(p).TxtCM->setText("-123.5");
+  quorvane::testing::Parm(p).Feet->setChecked(true);
 }
 
 }  // namespace
@@ -221,8 +222,8 @@ class TestUtmZoneWindow : public QObject {
     QTest::keyClick(z.ZoneField, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     const FrmParm& parameters = quorvane::parameters::GetParameterWindow();
-    QCOMPARE(parameters.TxtCM->text(), central_meridian);
-    QCOMPARE(parameters.TxtNorth->text(), QString("0"));
+    QCOMPARE(quorvane::testing::Parm(parameters).TxtCM->text(), central_meridian);
+    QCOMPARE(quorvane::testing::Parm(parameters).TxtNorth->text(), QString("0"));
   }
 
   void aBadZoneIsRefusedAndChangesNothing_data() {
@@ -317,7 +318,7 @@ class TestUtmZoneWindow : public QObject {
     QCOMPARE(boxes.question_defaults,
              std::vector<quorvane::ui::DefaultAnswer>{quorvane::ui::DefaultAnswer::No});
     if (changed)
-      QCOMPARE(parameters.TxtCM->text(), QString("-111"));
+      QCOMPARE(quorvane::testing::Parm(parameters).TxtCM->text(), QString("-111"));
     else
       QCOMPARE(quorvane::testing::EverySetting(parameters), before);
     // The file's header is as it was written; the file stays open.
