@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/keyboard_rules.hpp"
 #include "ui/qt_text.hpp"
 
 namespace quorvane::ui {
@@ -114,7 +115,10 @@ class ModalBoxes : public MessageSink {
   // the one the last box or prompt belonged to. Right after the file-name
   // prompt has closed no window is active yet, and a box without a parent
   // would come up in the middle of the screen, apart from its window.
+  // The window the box belongs to. Every box and prompt shown from here
+  // follows the program's keyboard rules, as its windows do.
   QWidget* Owner() {
+    ApplyKeyboardRules();
     if (QWidget* active = QApplication::activeWindow()) last_owner_ = active;
     return last_owner_;
   }

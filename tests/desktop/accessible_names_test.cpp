@@ -89,7 +89,7 @@ class TestAccessibleNames : public QObject {
 void TestAccessibleNames::init() {
   messages_ = {};
   quorvane::ui::InstallMessages(&messages_);
-  worksheet_ = std::make_unique<FrmMain>();
+  worksheet_.reset(quorvane::testing::NewWorksheet());
   worksheet_->show();
   QVERIFY(QTest::qWaitForWindowExposed(worksheet_.get()));
 }

@@ -67,7 +67,7 @@ class TestMessageBoxReturn : public QObject {
  private slots:
   void init() {
     quorvane::ui::InstallMessages(nullptr);  // the real boxes
-    w = new FrmMain;
+    w = quorvane::testing::NewWorksheet();
     c = quorvane::testing::WorksheetControls(*w);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));

@@ -303,7 +303,7 @@ void TestWindowGeometry::cleanup() {
 void TestWindowGeometry::screenIsScaled() {
   // Guards against a run whose scale factor did not take effect, which
   // would check scale 1 three times.
-  worksheet_ = new FrmMain;
+  worksheet_ = quorvane::testing::NewWorksheet();
   ShowAndWait(worksheet_);
   QCOMPARE(worksheet_->devicePixelRatioF(), scale_factor_);
   QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
@@ -331,7 +331,7 @@ void TestWindowGeometry::worksheetKeepsItsLayout() {
   QFETCH(bool, decimal_view);
   QFETCH(bool, point_file_row);
   QFETCH(int, menu_font_pixels);
-  worksheet_ = new FrmMain;
+  worksheet_ = quorvane::testing::NewWorksheet();
   if (menu_font_pixels > 0) {
     QFont tall = worksheet_->menuBar()->font();
     tall.setPixelSize(menu_font_pixels);
@@ -378,7 +378,7 @@ void TestWindowGeometry::decimalFieldsLieExactlyOverTheDmsFields() {
   QFETCH(QString, dd);
   QFETCH(QString, degrees);
   QFETCH(QString, seconds);
-  worksheet_ = new FrmMain;
+  worksheet_ = quorvane::testing::NewWorksheet();
   ShowAndWait(worksheet_);
   const QRect decimal = worksheet_->findChild<QLineEdit*>(dd)->geometry();
   const QRect first = worksheet_->findChild<QLineEdit*>(degrees)->geometry();
@@ -439,7 +439,7 @@ void TestWindowGeometry::creditsWindowKeepsItsLayout() {
 }
 
 void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
-  worksheet_ = new FrmMain;
+  worksheet_ = quorvane::testing::NewWorksheet();
   ShowAndWait(worksheet_);
   FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
   FrmHelp& help = quorvane::info::ShowHelpWindow();
@@ -457,7 +457,7 @@ void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
 // holds) leaves the place of each of its controls untouched: every device
 // pixel there has one colour, that of the frame's inside.
 void TestWindowGeometry::framesDrawNothingOverTheirControls() {
-  worksheet_ = new FrmMain;
+  worksheet_ = quorvane::testing::NewWorksheet();
   ShowAndWait(worksheet_);
   FrmParm& parameters = quorvane::parameters::ShowParameterWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&parameters));
@@ -492,7 +492,7 @@ void TestWindowGeometry::framesDrawNothingOverTheirControls() {
 }
 
 void TestWindowGeometry::windowsOfThePointKeepTheirLayout() {
-  worksheet_ = new FrmMain;
+  worksheet_ = quorvane::testing::NewWorksheet();
   ShowAndWait(worksheet_);
   // The zone window with its longest line, that of a point beyond 84 N.
   const auto proposal = quorvane::zone::ProposeUtmZone(

@@ -28,13 +28,20 @@ inline void DestroySecondaryWindows() {
                  viewer::ExistingPointFileViewer());
 }
 
+// A fresh worksheet as the program makes it, joined to the windows above
+// it, not shown yet (for a test that changes it first).
+inline worksheet::FrmMain* NewWorksheet() {
+  auto* worksheet = new worksheet::FrmMain;
+  app::ConnectWindowsAbove(*worksheet);
+  return worksheet;
+}
+
 // A fresh worksheet on screen whose boxes go to `boxes`, as a window test
 // function starts; the caller waits for it to become active.
 inline worksheet::FrmMain* ShowWorksheet(RecordingMessages& boxes) {
   boxes = RecordingMessages();
   ui::InstallMessages(&boxes);
-  auto* worksheet = new worksheet::FrmMain;
-  app::ConnectWindowsAbove(*worksheet);
+  worksheet::FrmMain* worksheet = NewWorksheet();
   worksheet->show();
   return worksheet;
 }
