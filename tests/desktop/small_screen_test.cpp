@@ -17,6 +17,7 @@
 #include <QTest>
 #include <functional>
 
+#include "details/point_details_window.hpp"
 #include "tests/support/parameter_controls.hpp"
 #include "tests/support/viewer_controls.hpp"
 #include "tests/support/window_test_support.hpp"
@@ -147,6 +148,22 @@ class TestSmallScreen : public QObject {
     if (window != "FrmParm") QTRY_VERIFY(shown->size() == size.boundedTo(FreeClientArea(*shown)));
     if (window != "FrmParm") size = size.boundedTo(FreeClientArea(*shown));
     VerifyPlaced(shown, design_twips, size);
+  }
+
+  // The point details, with the rows from grid to ground, still fit the
+  // screen at a scale factor of 1 with room for a frame (borders of up to 4
+  // pixels a side and a title bar of up to 40), and come inside it.
+  void pointDetailsFitWithTheirGroundRows() {
+    QWidget* details = &quorvane::details::ShowDetailsWindow(
+        *w, *w, quorvane::parameters::ReadParameterWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(details));
+    VerifyPlaced(details, {7080, 6480}, details->size());
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    if (factor == 1) {
+      const QSize free = details->screen()->availableGeometry().size();
+      QVERIFY2(details->width() + 8 <= free.width() && details->height() + 44 <= free.height(),
+               qPrintable(QString("%1 x %2").arg(details->width()).arg(details->height())));
+    }
   }
 
   // A resizable window opens at its design size, or as large as the free
