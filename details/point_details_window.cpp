@@ -100,6 +100,13 @@ PointDetailsWindow::PointDetailsWindow(const worksheet::WorksheetFields& workshe
   SetTabOrder();
 }
 
+PointDetailsWindow::~PointDetailsWindow() {
+  // The window closes as its base part is destroyed, and a typed field that
+  // loses the focus then would still tell this part, which is gone.
+  for (QLineEdit* field : {HeightField, GroundDistanceField, GridDistanceField})
+    field->disconnect(this);
+}
+
 void PointDetailsWindow::BuildValueRows() {
   using W = PointDetailsWindow;
   const auto row = [](int i) { return kFirstRowTop + i * kRowPitch; };

@@ -44,6 +44,7 @@ class PointDetailsWindow : public QWidget {
   // `parameters` at each refresh.
   PointDetailsWindow(const worksheet::WorksheetFields& worksheet, ParameterReader parameters,
                      QWidget* parent);
+  ~PointDetailsWindow() override;
 
   // Reads the worksheet and the parameters afresh and shows what they give.
   void Refresh();
