@@ -37,16 +37,11 @@
 // every length. Distances are in any unit, the same one in and out: the
 // factors are ratios.
 //
-// h is the height above the spheroid (ellipsoid height). An elevation above
-// sea level (orthometric height H) is turned into it by adding the geoid
-// height N' of the place (h = H + N'); taking H for h leaves an error of
-// N' / R, 1 part per million for each 6.4 m of geoid height.
-//
-// The factors are those at one point: right for a short line. A line of
-// several kilometres, or one that climbs, takes the factors at its middle
-// (its mid-point's k, and the mean height of its ends), or the mean of the
-// factors at its two ends; for a long line far from the central meridian,
-// Simpson's rule: (k1 + 4 k_mid + k2) / 6.
+// h is the height above the spheroid (ellipsoid height); taking an
+// elevation above sea level for it leaves an error of the geoid height over
+// R. The factors are those at one point: right for a short line. How a user
+// turns an elevation into h, and which factors a long line takes:
+// docs/behaviour.md, Point details.
 //
 // Domain, reported as a GroundScaleStatus with zeros, never as NaN or
 // infinity:

@@ -2,13 +2,9 @@
 // The parameters window: the one store of the projection parameters. The
 // conversions and the point file read its fields as they stand, so an edit
 // takes effect at the next reading; the window validates nothing and shows
-// no message.
-//
-// Choosing an entry of the spheroid list (with the mouse in the drop-down
-// list or the arrow keys in the box) writes that spheroid's axes; typing
-// into the box's text part only renames the spheroid, and turning the mouse
-// wheel over the closed box does nothing. "&Save" minimizes the window;
-// the frame's close control destroys it with every edit.
+// no message. "&Save" minimizes the window; the frame's close control
+// destroys it with every edit. What the spheroid box, the units and the
+// fields do for the user: docs/behaviour.md, Parameters window.
 
 #include <QWidget>
 #include <string>
