@@ -1,0 +1,214 @@
+#include "lists/row_conversion.hpp"
+
+#include <cmath>
+
+#include "core/number_text.hpp"
+#include "core/tm_series.hpp"
+#include "lists/cell_reading.hpp"
+#include "worksheet/angle_texts.hpp"
+
+namespace quorvane::lists {
+namespace {
+
+// One axis's four fields as the worksheet's split leaves them.
+class SplitFields : public worksheet::AxisFields {
+ public:
+  SplitFields(worksheet::Axis axis, std::string decimal) : axis_(axis) {
+    texts_[0] = std::move(decimal);
+  }
+  worksheet::Axis WhichAxis() const override { return axis_; }
+  std::string Text(Part part) const override { return texts_[static_cast<std::size_t>(part)]; }
+  void SetText(Part part, const std::string& text) override {
+    texts_[static_cast<std::size_t>(part)] = text;
+  }
+  const std::string& Get(Part part) const { return texts_[static_cast<std::size_t>(part)]; }
+
+ private:
+  worksheet::Axis axis_;
+  std::array<std::string, 4> texts_;
+};
+
+using Part = worksheet::AxisFields::Part;
+
+// `decimal` split as the worksheet splits its decimal-degree field
+// (DecimalToDmsFields); the fields stay as they are when it is no number.
+SplitFields Split(worksheet::Axis axis, const std::string& decimal) {
+  SplitFields fields(axis, decimal);
+  worksheet::DecimalToDmsFields(fields);
+  return fields;
+}
+
+// Both axes' four fields into a point-file record.
+void RecordAngles(worksheet::PointRecordTexts& r, const SplitFields& latitude,
+                  const SplitFields& longitude) {
+  r.lat_deg = latitude.Get(Part::Degrees);
+  r.lat_min = latitude.Get(Part::Minutes);
+  r.lat_sec = latitude.Get(Part::Seconds);
+  r.lon_deg = longitude.Get(Part::Degrees);
+  r.lon_min = longitude.Get(Part::Minutes);
+  r.lon_sec = longitude.Get(Part::Seconds);
+  r.lat_dd = latitude.Get(Part::Decimal);
+  r.lon_dd = longitude.Get(Part::Decimal);
+}
+
+void Refuse(RowResult& result, const Refusal& refusal) {
+  result.status = RowStatus::Refused;
+  for (std::string& cell : result.cells) cell.clear();
+  result.note = refusal.message;
+}
+
+std::string ZoneMismatch(const UtmZone& given, const std::optional<UtmZone>& parameters) {
+  std::string text = "The point is given in UTM zone " + ZoneText(given) +
+                     ", but the projection parameters form ";
+  text += parameters ? "zone " + ZoneText(*parameters) : std::string("no UTM zone");
+  text += "; it has not been converted.";
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> NewColumnNames(Direction direction) {
+  if (direction == Direction::GeographicToGrid) return {"X", "Y", "Note"};
+  return {"Latitude", "Longitude", "Latitude DMS", "Longitude DMS", "Note"};
+}
+
+RowConverter::RowConverter(const ColumnChoice& columns, const ProjectionSettings& settings,
+                           bool records)
+    : columns_(columns), records_(records), zone_(UtmZoneOfParameters(settings)) {
+  if (columns.direction == Direction::GeographicToGrid) {
+    Outcome<ForwardConversion> forward = ForwardConversion::Prepare(settings);
+    if (forward)
+      forward_.emplace(*forward);
+    else
+      settings_refusal_ = forward.refusal();
+  } else {
+    Outcome<InverseConversion> inverse = InverseConversion::Prepare(settings);
+    if (inverse) {
+      inverse_.emplace(*inverse);
+      central_meridian_ = settings.Strict(Setting::CentralMeridian).value_or(0);
+    } else {
+      settings_refusal_ = inverse.refusal();
+    }
+  }
+}
+
+std::string_view RowConverter::Cell(const Record& record, int column) const {
+  if (column < 0 || static_cast<std::size_t>(column) >= record.fields.size()) return {};
+  return record.fields[static_cast<std::size_t>(column)];
+}
+
+void RowConverter::Convert(const Record& record, RowResult& result) const {
+  result.note.clear();
+  result.record = worksheet::PointRecordTexts();
+  if (columns_.direction == Direction::GeographicToGrid)
+    ConvertGeographic(record, result);
+  else
+    ConvertGrid(record, result);
+}
+
+void RowConverter::ConvertGeographic(const Record& record, RowResult& result) const {
+  result.cell_count = 2;
+  const Outcome<GeographicReading> point =
+      columns_.second == kPairInOneCell
+          ? ReadGeographicPair(Cell(record, columns_.first))
+          : ReadGeographicCells(Cell(record, columns_.first), Cell(record, columns_.second));
+  if (!point) {
+    Refuse(result, point.refusal());
+    if (records_) {
+      result.record.lat_dd = std::string(Cell(record, columns_.first));
+      if (columns_.second != kPairInOneCell)
+        result.record.lon_dd = std::string(Cell(record, columns_.second));
+    }
+    return;
+  }
+  if (settings_refusal_) {
+    Refuse(result, *settings_refusal_);
+    if (records_) {
+      result.record.lat_dd = point->latitude_text;
+      result.record.lon_dd = point->longitude_text;
+    }
+    return;
+  }
+  const Outcome<GridResult> grid =
+      forward_->Convert(point->latitude, point->longitude, point->latitude_text);
+  if (!grid) {
+    Refuse(result, grid.refusal());
+    return;
+  }
+  result.cells[0] = grid->x_text;
+  result.cells[1] = grid->y_text;
+  if (grid->far_from_central_meridian) {
+    result.status = RowStatus::BeyondThreeDegrees;
+    result.note = kFarFromCentralMeridianWarning;
+  } else {
+    result.status = RowStatus::Converted;
+  }
+  if (records_) {
+    // The DMS fields as choosing "DMS" splits the decimal degrees, so that
+    // the record holds one point.
+    const SplitFields latitude = Split(worksheet::Axis::Latitude, point->latitude_text);
+    const SplitFields longitude = Split(worksheet::Axis::Longitude, point->longitude_text);
+    RecordAngles(result.record, latitude, longitude);
+    result.record.x = grid->x_text;
+    result.record.y = grid->y_text;
+  }
+}
+
+void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
+  result.cell_count = 4;
+  const Outcome<GridReading> grid =
+      columns_.second == kPairInOneCell
+          ? ReadGridPair(Cell(record, columns_.first))
+          : ReadGridCells(Cell(record, columns_.first), Cell(record, columns_.second));
+  if (!grid) {
+    Refuse(result, grid.refusal());
+    if (records_) {
+      result.record.x = std::string(Cell(record, columns_.first));
+      if (columns_.second != kPairInOneCell)
+        result.record.y = std::string(Cell(record, columns_.second));
+    }
+    return;
+  }
+  if (records_) {
+    result.record.x = grid->x_text;
+    result.record.y = grid->y_text;
+  }
+  // No point is moved into the parameters' zone unasked.
+  if (grid->zone && grid->zone != zone_) {
+    Refuse(result, Refusal{ZoneMismatch(*grid->zone, zone_), std::monostate{}});
+    return;
+  }
+  if (settings_refusal_) {
+    Refuse(result, *settings_refusal_);
+    return;
+  }
+  const Outcome<DecimalDegreesResult> geographic = inverse_->Convert(grid->x, grid->y);
+  if (!geographic) {
+    Refuse(result, geographic.refusal());
+    return;
+  }
+  // As "XY to Geo": the "#.000000" texts, split into the DMS fields, which
+  // leaves the decimal-degree fields with general number text.
+  const SplitFields latitude = Split(worksheet::Axis::Latitude, geographic->latitude_text);
+  const SplitFields longitude = Split(worksheet::Axis::Longitude, geographic->longitude_text);
+  result.cells[0] = latitude.Get(Part::Decimal);
+  result.cells[1] = longitude.Get(Part::Decimal);
+  result.cells[2] = worksheet::PointRecordAngle(latitude.Get(Part::Degrees),
+                                                latitude.Get(Part::Minutes),
+                                                latitude.Get(Part::Seconds), "00");
+  result.cells[3] = worksheet::PointRecordAngle(longitude.Get(Part::Degrees),
+                                                longitude.Get(Part::Minutes),
+                                                longitude.Get(Part::Seconds), "000");
+  const double d = LongitudeDifference(geographic->point.longitude, central_meridian_);
+  if (std::fabs(d) > 3) {
+    result.status = RowStatus::BeyondThreeDegrees;
+    result.note = kFarFromCentralMeridianWarning;
+  } else {
+    result.status = RowStatus::Converted;
+  }
+  if (records_) {
+    RecordAngles(result.record, latitude, longitude);
+  }
+}
+
+}  // namespace quorvane::lists
