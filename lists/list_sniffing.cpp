@@ -98,6 +98,19 @@ bool DetectHeader(std::string_view text, Separator separator) {
   for (std::size_t i = 0; i < first.size() && i < second.size(); ++i)
     if (!first[i].empty() && !LooksLikeCoordinate(first[i]) && LooksLikeCoordinate(second[i]))
       return true;
+  // Names in every cell over digits (decimal commas, a pair in one cell,
+  // notations this reader does not read) are names too.
+  const auto has = [](const std::string& cell, auto kind) {
+    return std::any_of(cell.begin(), cell.end(),
+                       [&](char c) { return kind(static_cast<unsigned char>(c)) != 0; });
+  };
+  const auto is_alpha = [](int c) { return std::isalpha(c); };
+  const auto is_digit = [](int c) { return std::isdigit(c); };
+  const bool all_names = std::all_of(first.begin(), first.end(), [&](const std::string& cell) {
+    return has(cell, is_alpha) && !LooksLikeCoordinate(cell);
+  });
+  for (std::size_t i = 0; all_names && i < first.size() && i < second.size(); ++i)
+    if (!has(first[i], is_digit) && has(second[i], is_digit)) return true;
   return false;
 }
 

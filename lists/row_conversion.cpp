@@ -57,15 +57,17 @@ void Refuse(RowResult& result, const Refusal& refusal) {
   result.note = refusal.message;
 }
 
-std::string ZoneMismatch(const UtmZone& given, const std::optional<UtmZone>& parameters) {
-  std::string text = "The point is given in UTM zone " + ZoneText(given) +
+}  // namespace
+
+std::optional<Refusal> OtherZoneRefusal(const std::optional<UtmZone>& given,
+                                        const std::optional<UtmZone>& parameters) {
+  if (!given || given == parameters) return std::nullopt;
+  std::string text = "The point is given in UTM zone " + ZoneText(*given) +
                      ", but the projection parameters form ";
   text += parameters ? "zone " + ZoneText(*parameters) : std::string("no UTM zone");
   text += "; it has not been converted.";
-  return text;
+  return Refusal{text, std::monostate{}};
 }
-
-}  // namespace
 
 std::vector<std::string> NewColumnNames(Direction direction) {
   if (direction == Direction::GeographicToGrid) return {"X", "Y", "Note"};
@@ -174,8 +176,8 @@ void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
     result.record.y = grid->y_text;
   }
   // No point is moved into the parameters' zone unasked.
-  if (grid->zone && grid->zone != zone_) {
-    Refuse(result, Refusal{ZoneMismatch(*grid->zone, zone_), std::monostate{}});
+  if (const std::optional<Refusal> other_zone = OtherZoneRefusal(grid->zone, zone_)) {
+    Refuse(result, *other_zone);
     return;
   }
   if (settings_refusal_) {

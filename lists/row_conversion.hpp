@@ -48,6 +48,15 @@ enum class RowStatus {
 //   grid to geographic: Latitude, Longitude, Latitude DMS, Longitude DMS, Note
 std::vector<std::string> NewColumnNames(Direction direction);
 
+// The refusal of a grid point whose text names a UTM zone (`given`) other
+// than the one the parameters form (nothing when they form none):
+//   The point is given in UTM zone 12 North, but the projection parameters
+//   form zone 11 North; it has not been converted.
+// ("... form no UTM zone; ..."). Nothing when the text names no zone or
+// the parameters' own.
+std::optional<Refusal> OtherZoneRefusal(const std::optional<UtmZone>& given,
+                                        const std::optional<UtmZone>& parameters);
+
 struct RowResult {
   RowStatus status = RowStatus::Refused;
   // The new cells, as many as NewColumnNames gives before the note; all
