@@ -1,5 +1,6 @@
 #include "core/number_text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,14 +21,20 @@ struct NumberLiteral {
   std::string_view fraction_digits;
   std::size_t end = 0;  // index just past the literal in the scanned text
   bool found = false;
+  // The literal as written from its sign on, and whether that sign is a
+  // "+", which from_chars does not take.
+  std::string_view written;
+  bool plus = false;
 };
 
 NumberLiteral ScanLiteral(std::string_view text) {
   NumberLiteral literal;
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
+  const std::size_t start = i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     literal.negative = text[i] == '-';
+    literal.plus = text[i] == '+';
     ++i;
   }
   const std::size_t integer_start = i;
@@ -43,6 +50,7 @@ NumberLiteral ScanLiteral(std::string_view text) {
   }
   literal.found = !literal.integer_digits.empty() || !literal.fraction_digits.empty();
   literal.end = literal.found ? end : 0;
+  if (literal.found) literal.written = text.substr(start, end - start);
   return literal;
 }
 
@@ -56,13 +64,21 @@ bool IsWholeText(const NumberLiteral& literal, std::string_view text) {
 
 // The literal's value; out of range gives an infinity of the literal's sign.
 double ValueOf(const NumberLiteral& literal) {
+  double value = 0;
+  // Most literals are in a form from_chars takes as they stand ("-117.5",
+  // "5.", ".25"); they are read without a copy.
+  if (!literal.plus) {
+    const char* begin = literal.written.data();
+    const char* end = begin + literal.written.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (ec == std::errc() && ptr == end) return value;
+  }
   std::string canonical;
   canonical.reserve(literal.integer_digits.size() + literal.fraction_digits.size() + 4);
   if (literal.negative) canonical += '-';
   canonical += literal.integer_digits.empty() ? std::string_view("0") : literal.integer_digits;
   canonical += '.';
   canonical += literal.fraction_digits.empty() ? std::string_view("0") : literal.fraction_digits;
-  double value = 0;
   const auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(),
                                          value, std::chars_format::fixed);
   if (ec == std::errc::result_out_of_range) {
@@ -210,6 +226,68 @@ std::string FormatPattern(double value, std::string_view pattern) {
   text += integer_part;
   text += fraction_part;
   return text;
+}
+
+DigitPattern DigitPattern::Of(std::string_view pattern) {
+  DigitPattern digits;
+  const std::size_t point = pattern.find('.');
+  digits.decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  for (char c : pattern.substr(0, point))
+    if (c == '0') ++digits.minimum_integer_digits;
+  return digits;
+}
+
+void AppendPattern(std::string& out, double value, const DigitPattern& pattern) {
+  // Room for a double's 309 integer digits, the point and the decimals; a
+  // pattern with more decimals than that takes the general way.
+  constexpr int kMostDecimals = 60;
+  if (pattern.decimals > kMostDecimals) {
+    std::string full(pattern.minimum_integer_digits, '0');
+    if (pattern.decimals > 0) full += "." + std::string(static_cast<std::size_t>(pattern.decimals), '0');
+    if (pattern.minimum_integer_digits == 0) full.insert(0, "#");
+    out += FormatPattern(value, full);
+    return;
+  }
+  char digits[400];
+  const double magnitude = std::fabs(value);
+  const int places = pattern.decimals;
+  // As FixedDigits: an exact tie is written with one more decimal, which
+  // then ends in "5", and rounded away from zero by hand.
+  const bool tie = IsExactTie(magnitude, places);
+  char* end = std::to_chars(digits + 1, digits + sizeof digits, magnitude,
+                            std::chars_format::fixed, tie ? places + 1 : places)
+                  .ptr;
+  char* begin = digits + 1;
+  if (tie) {
+    --end;  // the "5"
+    if (places == 0) --end;  // and the point before it
+    char* at = end;
+    while (true) {
+      if (at == begin) {
+        *--begin = '1';
+        break;
+      }
+      --at;
+      if (*at == '.') continue;
+      if (*at != '9') {
+        ++*at;
+        break;
+      }
+      *at = '0';
+    }
+  }
+  const char* point = std::find(begin, end, '.');
+  std::size_t integer_digits = static_cast<std::size_t>(point - begin);
+  const bool hide_zero = pattern.minimum_integer_digits == 0 && integer_digits == 1 && *begin == '0';
+  if (std::signbit(value)) out += '-';
+  if (hide_zero) {
+    ++begin;
+    integer_digits = 0;
+  }
+  if (integer_digits < pattern.minimum_integer_digits)
+    out.append(pattern.minimum_integer_digits - integer_digits, '0');
+  out.append(begin, end);
 }
 
 std::string FormatGeneral(double value) {

@@ -54,6 +54,18 @@ std::size_t LenientReadingLength(std::string_view text);
 // `value` must be finite; the pattern holds only "0", "#" and at most one ".".
 std::string FormatPattern(double value, std::string_view pattern);
 
+// A digit pattern read once, for writing many values with it.
+struct DigitPattern {
+  int decimals = 0;                        // the digits after the pattern's "."
+  std::size_t minimum_integer_digits = 0;  // its "0" placeholders before the "."
+  static DigitPattern Of(std::string_view pattern);
+};
+
+// Appends FormatPattern(value, pattern) to `out`, the same text to the last
+// digit, without its allocations: for a caller that writes numbers by the
+// million (the list converter). `value` must be finite.
+void AppendPattern(std::string& out, double value, const DigitPattern& pattern);
+
 // General number text: `value` rounded to 15 significant digits (exact ties
 // away from zero, as above) and written in its shortest fixed form: no
 // exponent, no leading blank, no trailing zeros after the point, no point

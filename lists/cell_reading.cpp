@@ -56,6 +56,9 @@ struct DmsTexts {
 // An angle with a degree mark: degrees, then minutes and seconds each with
 // its mark. Nothing for any other text (a plain number among them).
 std::optional<DmsTexts> ReadDmsAngle(std::string_view cell) {
+  // Every degree mark starts with the byte 0xC2 in UTF-8: a cell without
+  // it (a plain number) is no angle, which most cells of a list are not.
+  if (cell.find('\xC2') == std::string_view::npos) return std::nullopt;
   std::string_view rest = Trimmed(cell);
   DmsTexts texts;
   const std::string_view degrees = TakeNumber(rest, true);

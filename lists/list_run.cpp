@@ -146,8 +146,13 @@ class BlockConverter {
   ConvertedBlock Convert(const Block& block) const {
     ConvertedBlock done;
     done.raw_bytes = block.raw.size();
-    std::string text;
-    AppendAsUtf8(text, block.raw, request_.format.encoding);
+    // Most blocks are UTF-8 (or ASCII) as they stand, and are read in place.
+    std::string decoded;
+    std::string_view text = block.raw;
+    if (NeedsDecoding(block.raw, request_.format.encoding)) {
+      AppendAsUtf8(decoded, block.raw, request_.format.encoding);
+      text = decoded;
+    }
     done.output.reserve(text.size() * 2 + 64);
     RecordReader reader(text, request_.format.separator);
     Record record;

@@ -127,15 +127,22 @@ std::vector<std::string> ColumnNames(std::string_view text, const ListFormat& fo
   return names;
 }
 
+std::optional<ColumnChoice> ColumnsNamedFor(Direction direction,
+                                            const std::vector<std::string>& names) {
+  const bool geographic = direction == Direction::GeographicToGrid;
+  const auto first = geographic ? ColumnNamed(names, {"lat", "latitude"})
+                                : ColumnNamed(names, {"x", "easting"});
+  const auto second = geographic ? ColumnNamed(names, {"lon", "long", "longitude"})
+                                 : ColumnNamed(names, {"y", "northing"});
+  if (!first || !second) return std::nullopt;
+  return ColumnChoice{direction, *first, *second};
+}
+
 ColumnChoice ProposeColumns(std::string_view text, const ListFormat& format) {
   if (format.header) {
     const std::vector<std::string> names = ColumnNames(text, format);
-    const auto latitude = ColumnNamed(names, {"lat", "latitude"});
-    const auto longitude = ColumnNamed(names, {"lon", "long", "longitude"});
-    if (latitude && longitude) return {Direction::GeographicToGrid, *latitude, *longitude};
-    const auto x = ColumnNamed(names, {"x", "easting"});
-    const auto y = ColumnNamed(names, {"y", "northing"});
-    if (x && y) return {Direction::GridToGeographic, *x, *y};
+    for (const Direction direction : {Direction::GeographicToGrid, Direction::GridToGeographic})
+      if (const auto named = ColumnsNamedFor(direction, names)) return *named;
   }
   const auto records = FirstRecords(text, format.separator, format.header ? 2 : 1);
   const std::size_t data = format.header ? 1 : 0;

@@ -5,6 +5,7 @@
 // window shows each finding so that the user can change it. Plain C++.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ std::vector<std::string> ColumnNames(std::string_view text, const ListFormat& fo
 // both lie within 180 (degrees), grid otherwise; one column alone is taken
 // to hold the pair.
 ColumnChoice ProposeColumns(std::string_view text, const ListFormat& format);
+
+// The columns of `direction` named as above, or nothing.
+std::optional<ColumnChoice> ColumnsNamedFor(Direction direction,
+                                            const std::vector<std::string>& names);
 
 // The first line end of `text`, or CR LF when it has none.
 std::string FirstLineEnd(std::string_view text);

@@ -1,6 +1,7 @@
 #include "lists/row_conversion.hpp"
 
 #include <cmath>
+#include <tuple>
 
 #include "core/number_text.hpp"
 #include "core/tm_series.hpp"
@@ -29,6 +30,9 @@ class SplitFields : public worksheet::AxisFields {
 };
 
 using Part = worksheet::AxisFields::Part;
+
+const DigitPattern kX = DigitPattern::Of("000000.00");
+const DigitPattern kY = DigitPattern::Of("0000000.00");
 
 // `decimal` split as the worksheet splits its decimal-degree field
 // (DecimalToDmsFields); the fields stay as they are when it is no number.
@@ -87,7 +91,6 @@ RowConverter::RowConverter(const ColumnChoice& columns, const ProjectionSettings
     Outcome<InverseConversion> inverse = InverseConversion::Prepare(settings);
     if (inverse) {
       inverse_.emplace(*inverse);
-      central_meridian_ = settings.Strict(Setting::CentralMeridian).value_or(0);
     } else {
       settings_refusal_ = inverse.refusal();
     }
@@ -101,7 +104,7 @@ std::string_view RowConverter::Cell(const Record& record, int column) const {
 
 void RowConverter::Convert(const Record& record, RowResult& result) const {
   result.note.clear();
-  result.record = worksheet::PointRecordTexts();
+  if (records_) result.record = worksheet::PointRecordTexts();
   if (columns_.direction == Direction::GeographicToGrid)
     ConvertGeographic(record, result);
   else
@@ -131,14 +134,17 @@ void RowConverter::ConvertGeographic(const Record& record, RowResult& result) co
     }
     return;
   }
-  const Outcome<GridResult> grid =
-      forward_->Convert(point->latitude, point->longitude, point->latitude_text);
+  const Outcome<ForwardConversion::Numbers> grid =
+      forward_->ConvertNumbers(point->latitude, point->longitude, point->latitude_text);
   if (!grid) {
     Refuse(result, grid.refusal());
     return;
   }
-  result.cells[0] = grid->x_text;
-  result.cells[1] = grid->y_text;
+  // The texts of Convert, written without its allocations.
+  result.cells[0].clear();
+  AppendPattern(result.cells[0], grid->series.x, kX);
+  result.cells[1].clear();
+  AppendPattern(result.cells[1], grid->series.y, kY);
   if (grid->far_from_central_meridian) {
     result.status = RowStatus::BeyondThreeDegrees;
     result.note = kFarFromCentralMeridianWarning;
@@ -151,8 +157,8 @@ void RowConverter::ConvertGeographic(const Record& record, RowResult& result) co
     const SplitFields latitude = Split(worksheet::Axis::Latitude, point->latitude_text);
     const SplitFields longitude = Split(worksheet::Axis::Longitude, point->longitude_text);
     RecordAngles(result.record, latitude, longitude);
-    result.record.x = grid->x_text;
-    result.record.y = grid->y_text;
+    result.record.x = result.cells[0];
+    result.record.y = result.cells[1];
   }
 }
 
@@ -172,8 +178,8 @@ void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
     return;
   }
   if (records_) {
-    result.record.x = grid->x_text;
-    result.record.y = grid->y_text;
+    result.record.x = result.cells[0];
+    result.record.y = result.cells[1];
   }
   // No point is moved into the parameters' zone unasked.
   if (const std::optional<Refusal> other_zone = OtherZoneRefusal(grid->zone, zone_)) {
@@ -184,24 +190,22 @@ void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
     Refuse(result, *settings_refusal_);
     return;
   }
-  const Outcome<DecimalDegreesResult> geographic = inverse_->Convert(grid->x, grid->y);
+  const Outcome<GeographicPoint> geographic = inverse_->ConvertNumbers(grid->x, grid->y);
   if (!geographic) {
     Refuse(result, geographic.refusal());
     return;
   }
   // As "XY to Geo": the "#.000000" texts, split into the DMS fields, which
   // leaves the decimal-degree fields with general number text.
-  const SplitFields latitude = Split(worksheet::Axis::Latitude, geographic->latitude_text);
-  const SplitFields longitude = Split(worksheet::Axis::Longitude, geographic->longitude_text);
-  result.cells[0] = latitude.Get(Part::Decimal);
-  result.cells[1] = longitude.Get(Part::Decimal);
-  result.cells[2] = worksheet::PointRecordAngle(latitude.Get(Part::Degrees),
-                                                latitude.Get(Part::Minutes),
-                                                latitude.Get(Part::Seconds), "00");
-  result.cells[3] = worksheet::PointRecordAngle(longitude.Get(Part::Degrees),
-                                                longitude.Get(Part::Minutes),
-                                                longitude.Get(Part::Seconds), "000");
-  const double d = LongitudeDifference(geographic->point.longitude, central_meridian_);
+  SplitConvertedAngle(geographic->latitude, result.latitude);
+  SplitConvertedAngle(geographic->longitude, result.longitude);
+  result.cells[0] = result.latitude.decimal;
+  result.cells[1] = result.longitude.decimal;
+  result.cells[2].clear();
+  AppendRecordAngle(result.cells[2], result.latitude, /*longitude=*/false);
+  result.cells[3].clear();
+  AppendRecordAngle(result.cells[3], result.longitude, /*longitude=*/true);
+  const double d = LongitudeDifference(geographic->longitude, inverse_->central_meridian());
   if (std::fabs(d) > 3) {
     result.status = RowStatus::BeyondThreeDegrees;
     result.note = kFarFromCentralMeridianWarning;
@@ -209,7 +213,15 @@ void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
     result.status = RowStatus::Converted;
   }
   if (records_) {
-    RecordAngles(result.record, latitude, longitude);
+    worksheet::PointRecordTexts& r = result.record;
+    for (const auto& [angle, deg, min, sec, dd] :
+         {std::tuple{&result.latitude, &r.lat_deg, &r.lat_min, &r.lat_sec, &r.lat_dd},
+          std::tuple{&result.longitude, &r.lon_deg, &r.lon_min, &r.lon_sec, &r.lon_dd}}) {
+      *deg = FormatGeneral(angle->degrees);
+      *min = angle->minutes;
+      *sec = angle->seconds;
+      *dd = angle->decimal;
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include "core/grid_to_geographic.hpp"
 #include "core/projection_settings.hpp"
 #include "core/utm_zone.hpp"
+#include "lists/converted_angle.hpp"
 #include "lists/list_records.hpp"
 #include "worksheet/point_file/point_file_format.hpp"
 
@@ -75,6 +76,8 @@ struct RowResult {
   // The worksheet's fields as they would stand after the conversion, for a
   // point-file record; filled only when the converter is asked for them.
   worksheet::PointRecordTexts record;
+  // Room for the conversion's own work, kept from row to row.
+  ConvertedAngle latitude, longitude;
 };
 
 class RowConverter {
@@ -106,7 +109,6 @@ class RowConverter {
   // The zone the parameters form, against which a point that names its own
   // zone is checked.
   std::optional<UtmZone> zone_;
-  double central_meridian_ = 0;  // degrees, as the inverse reads it
 };
 
 }  // namespace quorvane::lists

@@ -112,6 +112,18 @@ TextEncoding DetectEncoding(std::string_view sample, bool complete) {
   return TextEncoding::Utf8;
 }
 
+bool NeedsDecoding(std::string_view bytes, TextEncoding encoding) {
+  if (IsAscii(bytes)) return false;
+  if (encoding == TextEncoding::Windows1252) return true;
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t c = 0;
+    const int length = SequenceLength(bytes, i, c);
+    if (length <= 0) return true;
+    i += static_cast<std::size_t>(length);
+  }
+  return false;
+}
+
 void AppendAsUtf8(std::string& utf8, std::string_view bytes, TextEncoding encoding) {
   if (IsAscii(bytes)) {
     utf8 += bytes;

@@ -29,6 +29,10 @@ TextEncoding DetectEncoding(std::string_view sample, bool complete);
 // True when every byte is below 0x80.
 bool IsAscii(std::string_view bytes);
 
+// True when AppendAsUtf8 would change `bytes`: Windows-1252 beyond ASCII,
+// or UTF-8 that is not valid throughout.
+bool NeedsDecoding(std::string_view bytes, TextEncoding encoding);
+
 // Appends `bytes` to `utf8` as UTF-8 text read in `encoding` (a byte-order
 // mark has been taken off before). UTF-8 is read leniently: a byte that
 // starts no valid sequence is taken as its Windows-1252 character, so that a

@@ -23,7 +23,7 @@ namespace quorvane::testing {
 template <typename T>
 T* FindControl(const QObject& window, const char* name) {
   T* control = window.findChild<T*>(name);
-  if (!control) qFatal("The worksheet has no %s of the expected kind", name);
+  if (!control) qFatal("The window has no %s of the expected kind", name);
   return control;
 }
 
@@ -62,6 +62,7 @@ struct WorksheetControls {
         MnuFile(FindControl<QMenu>(w, "MnuFile")),
         MnuSave(FindControl<QAction>(w, "MnuSave")),
         MnuView(FindControl<QAction>(w, "MnuView")),
+        MnuList(FindControl<QAction>(w, "MnuList")),
         MnuExit(FindControl<QAction>(w, "MnuExit")),
         MnuOps(FindControl<QMenu>(w, "MnuOps")),
         MnuParm(FindControl<QAction>(w, "MnuParm")),
@@ -109,6 +110,7 @@ struct WorksheetControls {
   QMenu* MnuFile = nullptr;
   QAction* MnuSave = nullptr;
   QAction* MnuView = nullptr;
+  QAction* MnuList = nullptr;
   QAction* MnuExit = nullptr;
   QMenu* MnuOps = nullptr;
   QAction* MnuParm = nullptr;
