@@ -1,9 +1,11 @@
 #include "core/number_text.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace quorvane {
@@ -98,14 +100,19 @@ double ValueOf(const NumberLiteral& literal) {
 // e == -(places + 1) and, for negative places, 5^-places divides m.
 bool IsExactTie(double magnitude, int places) {
   if (magnitude == 0 || !std::isfinite(magnitude)) return false;
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
-  while ((mantissa & 1U) == 0) {
-    mantissa >>= 1U;
-    ++exponent;
+  // The magnitude as mantissa * 2^exponent from its bits (a subnormal has
+  // no hidden bit), then with the mantissa made odd.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = biased - 1075;
   }
+  const int zeros = std::countr_zero(mantissa);
+  mantissa >>= zeros;
+  exponent += zeros;
   if (exponent != -(places + 1)) return false;
   for (int i = 0; i < -places; ++i) {
     if (mantissa % 5 != 0) return false;
@@ -238,7 +245,88 @@ DigitPattern DigitPattern::Of(std::string_view pattern) {
   return digits;
 }
 
+__extension__ typedef unsigned __int128 Unsigned128;
+
+// `magnitude` rounded to `places` decimals as a whole number of units of
+// 10^-places: to the nearest, an exact tie away from zero, as FixedDigits
+// rounds. Exact integer arithmetic on the magnitude's binary digits
+// (mantissa * 2^exponent times 10^places, shifted back); nothing where that
+// does not fit 128 bits or the result 64 (very large or tiny magnitudes,
+// more than 19 decimals), which the general way writes instead.
+std::optional<std::uint64_t> RoundedUnits(double magnitude, int places) {
+  static constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
+                                                     10ULL,
+                                                     100ULL,
+                                                     1000ULL,
+                                                     10000ULL,
+                                                     100000ULL,
+                                                     1000000ULL,
+                                                     10000000ULL,
+                                                     100000000ULL,
+                                                     1000000000ULL,
+                                                     10000000000ULL,
+                                                     100000000000ULL,
+                                                     1000000000000ULL,
+                                                     10000000000000ULL,
+                                                     100000000000000ULL,
+                                                     1000000000000000ULL,
+                                                     10000000000000000ULL,
+                                                     100000000000000000ULL,
+                                                     1000000000000000000ULL,
+                                                     10000000000000000000ULL};
+  if (places < 0 || places > 19) return std::nullopt;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = -1074;
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    exponent = biased - 1075;
+  }
+  if (mantissa == 0) return 0;
+  Unsigned128 units = static_cast<Unsigned128>(mantissa) * kPowersOfTen[places];
+  if (exponent >= 0) {
+    if (exponent > 10) return std::nullopt;
+    units <<= exponent;
+  } else {
+    const int shift = -exponent;
+    if (shift >= 127) return std::nullopt;
+    const Unsigned128 whole = units >> shift;
+    const Unsigned128 rest = units - (whole << shift);
+    units = whole + (rest >= (Unsigned128{1} << (shift - 1)) ? 1 : 0);
+  }
+  if ((units >> 64) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(units);
+}
+
 void AppendPattern(std::string& out, double value, const DigitPattern& pattern) {
+  if (const std::optional<std::uint64_t> units = RoundedUnits(std::fabs(value), pattern.decimals)) {
+    // The digits of the rounded whole number of units, the point before the
+    // last `decimals` of them, padded with zeros on both sides as needed.
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, *units).ptr;
+    auto length = static_cast<std::size_t>(end - digits);
+    const auto decimals = static_cast<std::size_t>(pattern.decimals);
+    // No unit at all and no decimals: the digit "0" is the integer part's,
+    // which is zero.
+    if (*units == 0 && decimals == 0) length = 0;
+    const std::size_t integer_digits = length > decimals ? length - decimals : 0;
+    if (std::signbit(value)) out += '-';
+    // The integer part as FixedDigits writes it: at least "0" ...
+    std::size_t shown = integer_digits == 0 ? 1 : integer_digits;
+    // ... which "#" leaves out.
+    if (pattern.minimum_integer_digits == 0 && integer_digits == 0) shown = 0;
+    if (shown < pattern.minimum_integer_digits)
+      out.append(pattern.minimum_integer_digits - shown, '0');
+    if (integer_digits == 0 && shown == 1) out += '0';
+    out.append(digits, integer_digits);
+    if (decimals > 0) {
+      out += '.';
+      if (length < decimals) out.append(decimals - length, '0');
+      out.append(digits + integer_digits, length - integer_digits);
+    }
+    return;
+  }
   // Room for a double's 309 integer digits, the point and the decimals; a
   // pattern with more decimals than that takes the general way.
   constexpr int kMostDecimals = 60;
@@ -325,6 +413,72 @@ std::string FormatGeneral(double value) {
   text += '.';
   text += digits.substr(integer_digits);
   return text;
+}
+
+void AppendGeneral(std::string& out, double value) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0 || magnitude < 1e-5 || magnitude >= 1e15) {
+    out += FormatGeneral(value);
+    return;
+  }
+  constexpr std::uint64_t kFifteenDigits = 100000000000000ULL;  // 10^14, the least
+  // The 15 significant digits as a whole number of units of 10^-places:
+  // places from the magnitude's decimal exponent, which the logarithm may
+  // miss by one near a power of ten; the count of digits then says so. A
+  // magnitude that rounds up to the next power of ten takes that power's
+  // places, as general number text does.
+  int places = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+  std::optional<std::uint64_t> units;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    units = RoundedUnits(magnitude, places);
+    if (!units) break;
+    if (*units >= 10 * kFifteenDigits) {
+      --places;
+      continue;
+    }
+    if (*units < kFifteenDigits) {
+      ++places;
+      continue;
+    }
+    // Exactly 10^14 may be a magnitude just below it rounded up, whose
+    // digits start one place further right.
+    if (*units == kFifteenDigits) {
+      const std::optional<std::uint64_t> finer = RoundedUnits(magnitude, places + 1);
+      if (finer && *finer < 10 * kFifteenDigits) {
+        ++places;
+        units = finer;
+      }
+    }
+    break;
+  }
+  if (!units || *units < kFifteenDigits || *units >= 10 * kFifteenDigits) {
+    out += FormatGeneral(value);
+    return;
+  }
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, *units).ptr;
+  auto length = static_cast<std::size_t>(end - digits);
+  // Trailing zeros are dropped, and with them decimal places.
+  while (length > 1 && digits[length - 1] == '0' && places > 0) {
+    --length;
+    --places;
+  }
+  if (std::signbit(value)) out += '-';
+  const auto decimals = static_cast<std::size_t>(std::max(places, 0));
+  if (places < 0) {
+    out.append(digits, length);
+    out.append(static_cast<std::size_t>(-places), '0');
+  } else if (decimals >= length) {
+    out += "0.";
+    out.append(decimals - length, '0');
+    out.append(digits, length);
+  } else if (decimals == 0) {
+    out.append(digits, length);
+  } else {
+    out.append(digits, length - decimals);
+    out += '.';
+    out.append(digits + length - decimals, decimals);
+  }
 }
 
 }  // namespace quorvane

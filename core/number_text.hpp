@@ -76,4 +76,9 @@ void AppendPattern(std::string& out, double value, const DigitPattern& pattern);
 // 179769313486231 followed by zeros, so that the text still reads back.
 std::string FormatGeneral(double value);
 
+// Appends FormatGeneral(value) to `out`, the same text to the last digit;
+// without its allocations for the magnitudes of coordinates (1e-5 up to
+// 1e15), as FormatGeneral itself beyond them. `value` must be finite.
+void AppendGeneral(std::string& out, double value);
+
 }  // namespace quorvane

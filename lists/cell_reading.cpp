@@ -1,6 +1,7 @@
 #include "lists/cell_reading.hpp"
 
 #include <array>
+#include <cmath>
 
 #include "core/conversion_inputs.hpp"
 #include "core/geographic_to_grid.hpp"
@@ -51,6 +52,9 @@ std::string_view TakeNumber(std::string_view& text, bool signed_part) {
 
 struct DmsTexts {
   std::string degrees, minutes, seconds;
+  // Each part read as the worksheet's DMS fields read it: leniently, which
+  // for the number each part is gives its strict reading (0 when empty).
+  double values[3] = {0, 0, 0};
 };
 
 // An angle with a degree mark: degrees, then minutes and seconds each with
@@ -75,9 +79,22 @@ std::optional<DmsTexts> ReadDmsAngle(std::string_view cell) {
   }
   if (!Trimmed(rest).empty()) return std::nullopt;
   // Every part must be a number as the worksheet's fields read them.
-  for (const std::string* part : {&texts.degrees, &texts.minutes, &texts.seconds})
-    if (!part->empty() && !ReadStrict(*part)) return std::nullopt;
+  const std::string* parts[3] = {&texts.degrees, &texts.minutes, &texts.seconds};
+  for (int i = 0; i < 3; ++i) {
+    if (parts[i]->empty()) continue;
+    const std::optional<double> value = ReadStrict(*parts[i]);
+    if (!value) return std::nullopt;
+    texts.values[i] = *value;
+  }
   return texts;
+}
+
+// The decimal degrees of the parts, as DmsTextsToDecimal gives them for
+// the same texts; nothing when they are too large to compute with.
+std::optional<double> DmsValue(const DmsTexts& dms) {
+  const double value = worksheet::DmsToDecimal(dms.values[0], dms.values[1], dms.values[2]);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 // The text a decimal-degree field would hold for the cell: the cell itself
@@ -89,8 +106,7 @@ Outcome<std::string> DecimalDegreesText(Coordinate coordinate, std::string_view 
     return Refusal{"The " + std::string(CoordinateName(coordinate)) + " is empty.", coordinate};
   const std::optional<DmsTexts> dms = ReadDmsAngle(cell);
   if (!dms) return std::string(cell);
-  const std::optional<double> value =
-      worksheet::DmsTextsToDecimal(dms->degrees, dms->minutes, dms->seconds);
+  const std::optional<double> value = DmsValue(*dms);
   if (!value)
     return Refusal{"The " + std::string(CoordinateName(coordinate)) + " " +
                        QuotedTooLarge(Trimmed(cell)) + " is too large to compute with.",
@@ -99,7 +115,9 @@ Outcome<std::string> DecimalDegreesText(Coordinate coordinate, std::string_view 
   if (coordinate == Coordinate::Latitude)
     if (std::optional<Refusal> beyond = LatitudeBeyondPoles(*value, Trimmed(cell)))
       return *beyond;
-  return FormatGeneral(*value);
+  std::string text;
+  AppendGeneral(text, *value);
+  return text;
 }
 
 Outcome<std::string> GridText(Coordinate coordinate, std::string_view cell) {
@@ -177,7 +195,7 @@ std::optional<double> CoordinateValue(std::string_view cell) {
   if (const std::optional<double> number = ReadStrict(cell)) return number;
   const std::optional<DmsTexts> dms = ReadDmsAngle(cell);
   if (!dms) return std::nullopt;
-  return worksheet::DmsTextsToDecimal(dms->degrees, dms->minutes, dms->seconds);
+  return DmsValue(*dms);
 }
 
 bool LooksLikeCoordinate(std::string_view cell) { return CoordinateValue(cell).has_value(); }

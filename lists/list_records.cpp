@@ -196,10 +196,12 @@ void AppendCsvField(std::string& out, std::string_view value, char separator) {
     return;
   }
   out += '"';
-  for (const char c : value) {
-    if (c == '"') out += '"';
-    out += c;
+  for (std::size_t quote; (quote = value.find('"')) != std::string_view::npos;) {
+    out.append(value.substr(0, quote + 1));
+    out += '"';
+    value.remove_prefix(quote + 1);
   }
+  out += value;
   out += '"';
 }
 

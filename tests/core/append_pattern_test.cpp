@@ -73,5 +73,45 @@ TEST(AppendPattern, ManyDecimalsToo) {
   EXPECT_EQ(appended, FormatPattern(0.1, pattern));
 }
 
+// AppendGeneral writes the texts of FormatGeneral, the way the list
+// converter writes the decimal degrees of an angle in degrees, minutes and
+// seconds.
+void ExpectSameGeneral(double value) {
+  std::string appended = "x";
+  AppendGeneral(appended, value);
+  ASSERT_EQ(appended, "x" + FormatGeneral(value)) << std::hexfloat << value;
+}
+
+TEST(AppendGeneral, WritesTheTextsOfFormatGeneral) {
+  std::mt19937_64 random(15);
+  std::uniform_real_distribution<double> exponent(-7, 17);
+  for (int i = 0; i < 400000; ++i) {
+    const double magnitude = std::pow(10.0, exponent(random));
+    ExpectSameGeneral((random() & 1) ? magnitude : -magnitude);
+  }
+  for (int i = 0; i < 50000; ++i) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) ExpectSameGeneral(value);
+  }
+  // Around every power of ten, where the decimal exponent changes, and
+  // whole numbers of 16 digits, whose 16th digit is an exact tie when it is 5.
+  for (int power = -6; power <= 16; ++power) {
+    double value = std::pow(10.0, power);
+    for (int step = 0; step < 200; ++step) {
+      ExpectSameGeneral(value);
+      ExpectSameGeneral(-value);
+      value = std::nextafter(value, 0.0);
+    }
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const auto whole = static_cast<double>(1000000000000000ULL + random() % 8000000000000000ULL);
+    ExpectSameGeneral(whole);
+    ExpectSameGeneral(std::floor(whole / 10) * 10 + 5);
+  }
+  for (const double value : {0.0, -0.0, 0.5, 10.3416666666667, 1e-5, 1e15, 99999.99999999995,
+                             -117.123457, 34.0523611111111})
+    ExpectSameGeneral(value);
+}
+
 }  // namespace
 }  // namespace quorvane
