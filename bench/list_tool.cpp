@@ -4,7 +4,9 @@
 // their defaults), on a given number of threads.
 //
 //   list_tool make geo|dms|grid ROWS FILE   a list of ROWS points (fixed seed)
-//   list_tool convert IN OUT THREADS        converts IN into OUT; prints the summary
+//   list_tool convert IN OUT THREADS [BLOCK]  converts IN into OUT (BLOCK bytes read at
+//                                            a time, the run's own size when left out);
+//                                            prints the summary
 //
 // make writes "lat,lon" rows in decimal degrees (six decimals), DMS texts
 // as the point file writes them, or "x,y" grid rows with two decimals,
@@ -66,7 +68,7 @@ int Make(const std::string& kind, long rows, const std::string& path) {
   return out ? 0 : 1;
 }
 
-int Convert(const std::string& in, const std::string& out, unsigned threads) {
+int Convert(const std::string& in, const std::string& out, unsigned threads, std::size_t block) {
   std::ifstream file(in, std::ios::binary);
   std::string sample(1U << 20, '\0');
   file.read(sample.data(), static_cast<std::streamsize>(sample.size()));
@@ -81,6 +83,7 @@ int Convert(const std::string& in, const std::string& out, unsigned threads) {
   request.layout.line_end = look.line_end;
   request.layout.column_count = look.names.size();
   request.threads = threads;
+  if (block > 0) request.block_bytes = block;
   const lists::RunSummary summary = lists::RunList(request, nullptr);
   std::cout << lists::SummaryText(summary, out) << " in " << summary.seconds << " s\n";
   return summary.end == lists::RunSummary::End::Completed ? 0 : 1;
@@ -91,8 +94,9 @@ int Convert(const std::string& in, const std::string& out, unsigned threads) {
 int main(int argc, char* argv[]) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "make" && argc == 5) return Make(argv[2], std::atol(argv[3]), argv[4]);
-  if (mode == "convert" && argc == 5)
-    return Convert(argv[2], argv[3], static_cast<unsigned>(std::atoi(argv[4])));
-  std::cerr << "usage: list_tool make geo|dms|grid ROWS FILE | convert IN OUT THREADS\n";
+  if (mode == "convert" && (argc == 5 || argc == 6))
+    return Convert(argv[2], argv[3], static_cast<unsigned>(std::atoi(argv[4])),
+                   argc == 6 ? static_cast<std::size_t>(std::atol(argv[5])) : 0);
+  std::cerr << "usage: list_tool make geo|dms|grid ROWS FILE | convert IN OUT THREADS [BLOCK]\n";
   return 2;
 }

@@ -39,7 +39,10 @@ struct RunRequest {
   OutputLayout layout;
   ProjectionSettings settings;
   unsigned threads = 0;                 // 0: one for each processor
-  std::size_t block_bytes = 1U << 20;  // the size of a block read at once
+  // The size of a block read at once: small enough that the blocks under
+  // way (two for each thread) take little memory, large enough that handing
+  // them on costs nothing beside converting them.
+  std::size_t block_bytes = 64U << 10;
 };
 
 struct RunProgress {
