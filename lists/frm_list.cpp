@@ -360,6 +360,7 @@ ColumnChoice FrmList::ChosenColumns() const {
       OptGeoToGrid->isChecked() ? Direction::GeographicToGrid : Direction::GridToGeographic;
   columns.first = CmbFirst->currentData().isValid() ? CmbFirst->currentData().toInt() : 0;
   columns.second = CmbSecond->currentData().isValid() ? CmbSecond->currentData().toInt() : 1;
+  columns.named_fields = NamedFields(SampleInFormat(), ChosenFormat());
   return columns;
 }
 

@@ -138,7 +138,16 @@ std::optional<ColumnChoice> ColumnsNamedFor(Direction direction,
   return ColumnChoice{direction, *first, *second};
 }
 
-ColumnChoice ProposeColumns(std::string_view text, const ListFormat& format) {
+std::size_t NamedFields(std::string_view text, const ListFormat& format) {
+  if (!format.header) return 0;
+  const auto records = FirstRecords(text, format.separator, 1);
+  return records.empty() ? 0 : records[0].size();
+}
+
+namespace {
+
+// The columns of ProposeColumns, without the count of the names.
+ColumnChoice ProposeColumnsOnly(std::string_view text, const ListFormat& format) {
   if (format.header) {
     const std::vector<std::string> names = ColumnNames(text, format);
     for (const Direction direction : {Direction::GeographicToGrid, Direction::GridToGeographic})
@@ -168,6 +177,14 @@ ColumnChoice ProposeColumns(std::string_view text, const ListFormat& format) {
   const bool grid = pair && (std::fabs(pair->x) > 180 || std::fabs(pair->y) > 180);
   return {grid ? Direction::GridToGeographic : Direction::GeographicToGrid, first,
           kPairInOneCell};
+}
+
+}  // namespace
+
+ColumnChoice ProposeColumns(std::string_view text, const ListFormat& format) {
+  ColumnChoice columns = ProposeColumnsOnly(text, format);
+  columns.named_fields = NamedFields(text, format);
+  return columns;
 }
 
 std::string FirstLineEnd(std::string_view text) {

@@ -46,8 +46,13 @@ std::vector<std::string> ColumnNames(std::string_view text, const ListFormat& fo
 // word "y" or "northing" a grid list. Without such names, the first two
 // columns that hold coordinates in the first data row: geographic when
 // both lie within 180 (degrees), grid otherwise; one column alone is taken
-// to hold the pair.
+// to hold the pair. The choice also holds the count of the names
+// (NamedFields).
 ColumnChoice ProposeColumns(std::string_view text, const ListFormat& format);
+
+// The fields of the row of names (its first record), or 0 when `format`
+// says the list has none.
+std::size_t NamedFields(std::string_view text, const ListFormat& format);
 
 // The columns of `direction` named as above, or nothing.
 std::optional<ColumnChoice> ColumnsNamedFor(Direction direction,

@@ -102,9 +102,22 @@ std::string_view RowConverter::Cell(const Record& record, int column) const {
   return record.fields[static_cast<std::size_t>(column)];
 }
 
+Refusal TooManyFields(std::size_t fields, std::size_t named_fields) {
+  return Refusal{"This row has " + std::to_string(fields) + " fields where the row of names has " +
+                     std::to_string(named_fields) +
+                     ", so its cells may not stand under their names (a decimal comma?); it has "
+                     "not been converted.",
+                 std::monostate{}};
+}
+
 void RowConverter::Convert(const Record& record, RowResult& result) const {
   result.note.clear();
   if (records_) result.record = worksheet::PointRecordTexts();
+  if (columns_.named_fields > 0 && record.fields.size() > columns_.named_fields) {
+    result.cell_count = columns_.direction == Direction::GeographicToGrid ? 2 : 4;
+    Refuse(result, TooManyFields(record.fields.size(), columns_.named_fields));
+    return;
+  }
   if (columns_.direction == Direction::GeographicToGrid)
     ConvertGeographic(record, result);
   else

@@ -34,7 +34,17 @@ struct ColumnChoice {
   Direction direction = Direction::GeographicToGrid;
   int first = 0;   // the latitude's or X's column, counted from 0
   int second = 1;  // the longitude's or Y's, or kPairInOneCell
+  // The fields of the row of names, when there is one (0 when not): a row
+  // with more fields than names has a separator too many somewhere (a
+  // decimal comma, say), which would put other cells in the coordinates'
+  // columns, and is refused.
+  std::size_t named_fields = 0;
 };
+
+// The refusal of a row with more fields than the row of names:
+//   This row has 5 fields where the row of names has 4, so its cells may not
+//   stand under their names (a decimal comma?); it has not been converted.
+Refusal TooManyFields(std::size_t fields, std::size_t named_fields);
 
 enum class RowStatus {
   Converted,

@@ -114,6 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Name;Lat;Lon;X;Y;Note\rCaf\u00E9 \u20AC;49,5;-115,5;;;\"The Latitude \"\"49,5\"\" "
                    "is not a number.\"\rRue;0.25;-116.75;527818.87;0027631.01;\r",
                    "2 rows: 1 converted, 1 refused (row 1), 0 beyond 3\u00B0"},
+        // A row with a separator too many is not converted with its cells
+        // shifted out from under their names; the new columns of every row
+        // stand after the widest row's fields.
+        OutputCase{"more_fields_than_names",
+                   "name,lat,lon\nTypo,34,0522,-118.2437\nGood,49.5,-115.5\n",
+                   "name,lat,lon,,X,Y,Note\nTypo,34,0522,-118.2437,,,\"This row has 4 fields "
+                   "where the row of names has 3, so its cells may not stand under their names "
+                   "(a decimal comma?); it has not been converted.\"\n"
+                   "Good,49.5,-115.5,,608612.97,5483903.05,\n",
+                   "2 rows: 1 converted, 1 refused (row 1), 0 beyond 3\u00B0"},
         // A pair in one cell.
         OutputCase{"pair_in_one_cell", "Position\n\"-33.75, -114.25\"\n",
                    "Position,X,Y,Note\n\"-33.75, -114.25\",754741.51,-3737641.36,\n",
