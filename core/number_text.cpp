@@ -98,18 +98,28 @@ double ValueOf(const NumberLiteral& literal) {
 // Writing the magnitude as m * 2^e with m odd, the tie condition
 // "magnitude * 2 * 10^places is an odd integer" holds exactly when
 // e == -(places + 1) and, for negative places, 5^-places divides m.
-bool IsExactTie(double magnitude, int places) {
-  if (magnitude == 0 || !std::isfinite(magnitude)) return false;
-  // The magnitude as mantissa * 2^exponent from its bits (a subnormal has
-  // no hidden bit), then with the mantissa made odd.
+// A finite magnitude as mantissa * 2^exponent, exactly, from its bits (a
+// subnormal has no hidden bit).
+struct BinaryDigits {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+BinaryDigits BinaryDigitsOf(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  int exponent = -1074;
+  BinaryDigits digits{bits & ((std::uint64_t{1} << 52) - 1), -1074};
   if (biased != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    exponent = biased - 1075;
+    digits.mantissa |= std::uint64_t{1} << 52;
+    digits.exponent = biased - 1075;
   }
+  return digits;
+}
+
+bool IsExactTie(double magnitude, int places) {
+  if (magnitude == 0 || !std::isfinite(magnitude)) return false;
+  // The magnitude's binary digits with the mantissa made odd.
+  auto [mantissa, exponent] = BinaryDigitsOf(magnitude);
   const int zeros = std::countr_zero(mantissa);
   mantissa >>= zeros;
   exponent += zeros;
@@ -275,14 +285,7 @@ std::optional<std::uint64_t> RoundedUnits(double magnitude, int places) {
                                                      1000000000000000000ULL,
                                                      10000000000000000000ULL};
   if (places < 0 || places > 19) return std::nullopt;
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  int exponent = -1074;
-  if (biased != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    exponent = biased - 1075;
-  }
+  const auto [mantissa, exponent] = BinaryDigitsOf(magnitude);
   if (mantissa == 0) return 0;
   Unsigned128 units = static_cast<Unsigned128>(mantissa) * kPowersOfTen[places];
   if (exponent >= 0) {

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "tests/support/point_file_bytes.hpp"
 #include "tests/support/temporary_folder.hpp"
 
 namespace quorvane::lists {
@@ -133,18 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WholeLists, PointFileFormat) {
   const Converted converted =
       Convert("lat,lon,comment\n49.5,-115.5,kept out\n95,-117,refused\n", OutputFormat::PointFile);
-  const std::string header =
-      "            Quorvane Conversion ver 1.0\r\n\r\n"
-      "========================================================\r\n"
-      "The Spheroid is         :   Clarke 1866\r\n"
-      "The semi major axis is  :   6378206.4\r\n"
-      "The semi minor axis is  :   6356583.8\r\n"
-      "The Units are           :   Metres\r\n"
-      "The scale factor is     :   0.9996\r\n"
-      "The Central Meridian is :   -117\r\n"
-      "The Base Parallel is    :   0\r\n"
-      "The false Easting is    :   500000\r\n"
-      "The false Northing is   :   0\r\n\r\n";
+  const std::string header(testing::kDefaultHeaderText);
   // The record the worksheet saves for the point; a refused row keeps its
   // place with its texts where they were typed.
   EXPECT_EQ(converted.output, header +
