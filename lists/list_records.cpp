@@ -101,10 +101,20 @@ bool RecordReader::Next(Record& record) {
       record.fields.emplace_back(unquoted_.data() + value_start, unquoted_.size() - value_start);
     } else {
       const std::size_t value_start = i;
-      while (i < text_.size() && !IsLineEnd(text_[i]) && !IsSeparator(text_[i], separator_)) {
-        if (text_[i] == '"') record.clean = false;
-        ++i;
+      // The common field: one pass to the first character that ends it or
+      // marks a quote, with the separator a plain character (a blank or a
+      // tab for blank-separated columns).
+      const char separator = SeparatorChar(separator_);
+      const char second = blanks ? '\t' : separator;
+      const char* p = text_.data() + i;
+      const char* end = text_.data() + text_.size();
+      while (p < end) {
+        const char c = *p;
+        if (c == separator || c == second || c == '\n' || c == '\r') break;
+        if (c == '"') record.clean = false;
+        ++p;
       }
+      i = static_cast<std::size_t>(p - text_.data());
       record.fields.push_back(text_.substr(value_start, i - value_start));
     }
     if (i >= text_.size() || IsLineEnd(text_[i])) break;

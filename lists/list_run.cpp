@@ -359,7 +359,9 @@ RunSummary RunList(const RunRequest& request, const ProgressSink& progress,
       if (!writer.Write(converter.Convert(block))) break;
     }
   } else {
-    Pipeline pipeline(2 * threads + 2);
+    // Enough blocks under way that no thread waits for work, and no more,
+    // so that the memory of a run does not grow with the number of threads.
+    Pipeline pipeline(threads + 2);
     std::atomic<bool> abandon{false};
     // A stop asked for while the reader waits for room is heard at once.
     const std::stop_callback on_stop(stop, [&] {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace quorvane::lists {
 namespace {
@@ -87,13 +88,12 @@ std::string_view EncodingName(TextEncoding encoding) {
 }
 
 bool IsAscii(std::string_view bytes) {
-  // Eight bytes at a time: the sign bits of all of them at once.
+  // Thirty-two bytes at a time: the high bits of all of them at once.
   std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t word = 0;
-    for (std::size_t k = 0; k < 8; ++k)
-      word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i + k])) << (8 * k);
-    if (word & 0x8080808080808080ULL) return false;
+  for (; i + 32 <= bytes.size(); i += 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, bytes.data() + i, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) return false;
   }
   for (; i < bytes.size(); ++i)
     if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
