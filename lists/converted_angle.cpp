@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "core/number_text.hpp"
 
@@ -9,10 +10,7 @@ namespace quorvane::lists {
 namespace {
 
 const DigitPattern kSixDecimals = DigitPattern::Of("#.000000");
-const DigitPattern kMinutes = DigitPattern::Of("00");
 const DigitPattern kSeconds = DigitPattern::Of("00.00");
-const DigitPattern kLatitudeDegrees = DigitPattern::Of("00");
-const DigitPattern kLongitudeDegrees = DigitPattern::Of("000");
 
 // The general number text of a value read from a "#.000000" text: that text
 // without its trailing zeros, with a "0" before a bare point. A value of at
@@ -27,6 +25,23 @@ void GeneralFromSixDecimals(std::string& text) {
     text += '0';
   else if (text[first] == '.')
     text.insert(first, 1, '0');
+}
+
+// A whole number of at most 15 digits (the degrees, the minutes) as a
+// digit pattern without decimals writes it: its digits, at least `digits`
+// of them, after a "-" when it is negative (a negative zero included).
+void AppendWhole(std::string& out, double whole, std::size_t digits) {
+  if (!(std::fabs(whole) < 1e15)) {
+    AppendPattern(out, whole, DigitPattern{0, digits});
+    return;
+  }
+  char text[24];
+  const char* end =
+      std::to_chars(text, text + sizeof text, static_cast<std::uint64_t>(std::fabs(whole))).ptr;
+  const auto length = static_cast<std::size_t>(end - text);
+  if (std::signbit(whole)) out += '-';
+  if (length < digits) out.append(digits - length, '0');
+  out.append(text, length);
 }
 
 }  // namespace
@@ -48,7 +63,7 @@ void SplitConvertedAngle(double degrees, ConvertedAngle& angle) {
   const double m = std::trunc(60 * f);
   const double r = 60 * f - m;
   angle.minutes.clear();
-  AppendPattern(angle.minutes, m, kMinutes);
+  AppendWhole(angle.minutes, m, 2);
   angle.seconds.clear();
   AppendPattern(angle.seconds, 60 * r, kSeconds);
   angle.degrees = whole * s;
@@ -56,7 +71,7 @@ void SplitConvertedAngle(double degrees, ConvertedAngle& angle) {
 }
 
 void AppendRecordAngle(std::string& out, const ConvertedAngle& angle, bool longitude) {
-  AppendPattern(out, angle.degrees, longitude ? kLongitudeDegrees : kLatitudeDegrees);
+  AppendWhole(out, angle.degrees, longitude ? 3 : 2);
   out += "\u00B0";
   out += angle.minutes;
   out += '\'';
