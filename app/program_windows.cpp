@@ -1,6 +1,11 @@
 #include "app/program_windows.hpp"
 
+#include <QCloseEvent>
+#include <QObject>
+
 #include "details/point_details_window.hpp"
+#include "lists/list_converter.hpp"
+#include "lists/list_converter_window.hpp"
 #include "parameters/parameter_window.hpp"
 #include "viewer/point_file_viewer.hpp"
 #include "worksheet/frm_main.hpp"
@@ -32,9 +37,34 @@ ProjectionSettings ParametersAsTheyStand() {
   return ProjectionSettings(parameters::ParameterTextsNow());
 }
 
+// Asks before the worksheet closes (and so the program ends) while a list
+// is being converted; the close is refused when the user keeps the run.
+class ListRunGuard : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close && !lists::AllowProgramEnd()) {
+      event->ignore();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void RefreshListPreview() {
+  if (lists::ListConverterWindow* converter = lists::ExistingListConverter()) converter->RefreshPreview();
+}
+
 }  // namespace
 
 void ConnectWindowsAbove(FrmMain& worksheet) {
+  QObject::connect(&worksheet, &FrmMain::listConverterAsked, &worksheet,
+                   [] { lists::ShowListConverter(parameters::ReadParameterWindow); });
+  QObject::connect(&parameters::ParameterEditsOfTheRun(), &parameters::ParameterEdits::edited,
+                   &worksheet, RefreshListPreview);
+  worksheet.installEventFilter(new ListRunGuard(&worksheet));
   QObject::connect(&worksheet, &FrmMain::zoneWindowAsked, &worksheet,
                    [&worksheet] { OpenZoneWindow(worksheet); });
   QObject::connect(&worksheet, &FrmMain::pointDetailsAsked, &worksheet, [&worksheet] {

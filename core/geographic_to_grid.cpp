@@ -30,8 +30,8 @@ SeriesGridPoint ForwardConversion::Series(double latitude, double longitude) con
   return {offset.x + settings_.false_easting, offset.y + settings_.false_northing, metres, d};
 }
 
-Outcome<GridResult> ForwardConversion::Convert(double latitude, double longitude,
-                                               std::string_view latitude_as_written) const {
+Outcome<ForwardConversion::Numbers> ForwardConversion::ConvertNumbers(
+    double latitude, double longitude, std::string_view latitude_as_written) const {
   if (!std::isfinite(latitude) || !std::isfinite(longitude)) return NoFiniteResult();
   if (std::fabs(latitude) > 90) {
     const std::string written =
@@ -40,8 +40,16 @@ Outcome<GridResult> ForwardConversion::Convert(double latitude, double longitude
   }
   const SeriesGridPoint point = Series(latitude, longitude);
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return NoFiniteResult();
+  return Numbers{point, std::fabs(point.longitude_difference) > 3};
+}
+
+Outcome<GridResult> ForwardConversion::Convert(double latitude, double longitude,
+                                               std::string_view latitude_as_written) const {
+  const Outcome<Numbers> numbers = ConvertNumbers(latitude, longitude, latitude_as_written);
+  if (!numbers) return numbers.refusal();
+  const SeriesGridPoint& point = numbers->series;
   return GridResult{FormatPattern(point.x, "000000.00"), FormatPattern(point.y, "0000000.00"),
-                    point, std::fabs(point.longitude_difference) > 3};
+                    point, numbers->far_from_central_meridian};
 }
 
 Outcome<LatitudeLongitudeInput> ReadGeographicTexts(std::string_view latitude_text,

@@ -58,6 +58,16 @@ class ForwardConversion {
   Outcome<GridResult> Convert(double latitude, double longitude,
                               std::string_view latitude_as_written = {}) const;
 
+  // Convert without the texts: the series' numbers and whether the point
+  // lies beyond 3 degrees, or the same refusal. For a caller that writes
+  // the texts itself (AppendPattern with Convert's patterns).
+  struct Numbers {
+    SeriesGridPoint series;
+    bool far_from_central_meridian = false;
+  };
+  Outcome<Numbers> ConvertNumbers(double latitude, double longitude,
+                                  std::string_view latitude_as_written = {}) const;
+
   // The series alone, unchecked: the result may be infinite or NaN where
   // Convert refuses the point.
   SeriesGridPoint Series(double latitude, double longitude) const;

@@ -36,7 +36,7 @@ InverseConversion::InverseConversion(const TmSetup& setup, double false_easting,
       central_meridian_(central_meridian),
       feet_(feet) {}
 
-Outcome<DecimalDegreesResult> InverseConversion::Convert(double X, double Y) const {
+Outcome<GeographicPoint> InverseConversion::ConvertNumbers(double X, double Y) const {
   double x = X - false_easting_;
   double y = Y - false_northing_;
   if (feet_) {
@@ -45,8 +45,14 @@ Outcome<DecimalDegreesResult> InverseConversion::Convert(double X, double Y) con
   }
   const GeographicPoint point = InverseSeries(setup_, x, y, central_meridian_);
   if (!std::isfinite(point.latitude) || !std::isfinite(point.longitude)) return NoFiniteResult();
-  return DecimalDegreesResult{FormatPattern(point.latitude, "#.000000"),
-                              FormatPattern(point.longitude, "#.000000"), point};
+  return point;
+}
+
+Outcome<DecimalDegreesResult> InverseConversion::Convert(double X, double Y) const {
+  const Outcome<GeographicPoint> point = ConvertNumbers(X, Y);
+  if (!point) return point.refusal();
+  return DecimalDegreesResult{FormatPattern(point->latitude, "#.000000"),
+                              FormatPattern(point->longitude, "#.000000"), *point};
 }
 
 Outcome<GridInput> ReadGridTexts(std::string_view x_text, std::string_view y_text) {

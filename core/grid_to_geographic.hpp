@@ -39,6 +39,13 @@ class InverseConversion {
   // included. Refuses a result that is not finite.
   Outcome<DecimalDegreesResult> Convert(double x, double y) const;
 
+  // Convert without the texts: the degrees, or the same refusal. For a
+  // caller that writes the texts itself (AppendPattern with "#.000000").
+  Outcome<GeographicPoint> ConvertNumbers(double x, double y) const;
+
+  // The central meridian as this conversion read it, in degrees.
+  double central_meridian() const { return central_meridian_; }
+
  private:
   InverseConversion(const TmSetup& setup, double false_easting, double false_northing,
                     double central_meridian, bool feet);

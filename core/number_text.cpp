@@ -1,8 +1,11 @@
 #include "core/number_text.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace quorvane {
@@ -20,14 +23,20 @@ struct NumberLiteral {
   std::string_view fraction_digits;
   std::size_t end = 0;  // index just past the literal in the scanned text
   bool found = false;
+  // The literal as written from its sign on, and whether that sign is a
+  // "+", which from_chars does not take.
+  std::string_view written;
+  bool plus = false;
 };
 
 NumberLiteral ScanLiteral(std::string_view text) {
   NumberLiteral literal;
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
+  const std::size_t start = i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     literal.negative = text[i] == '-';
+    literal.plus = text[i] == '+';
     ++i;
   }
   const std::size_t integer_start = i;
@@ -43,6 +52,7 @@ NumberLiteral ScanLiteral(std::string_view text) {
   }
   literal.found = !literal.integer_digits.empty() || !literal.fraction_digits.empty();
   literal.end = literal.found ? end : 0;
+  if (literal.found) literal.written = text.substr(start, end - start);
   return literal;
 }
 
@@ -56,13 +66,21 @@ bool IsWholeText(const NumberLiteral& literal, std::string_view text) {
 
 // The literal's value; out of range gives an infinity of the literal's sign.
 double ValueOf(const NumberLiteral& literal) {
+  double value = 0;
+  // Most literals are in a form from_chars takes as they stand ("-117.5",
+  // "5.", ".25"); they are read without a copy.
+  if (!literal.plus) {
+    const char* begin = literal.written.data();
+    const char* end = begin + literal.written.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (ec == std::errc() && ptr == end) return value;
+  }
   std::string canonical;
   canonical.reserve(literal.integer_digits.size() + literal.fraction_digits.size() + 4);
   if (literal.negative) canonical += '-';
   canonical += literal.integer_digits.empty() ? std::string_view("0") : literal.integer_digits;
   canonical += '.';
   canonical += literal.fraction_digits.empty() ? std::string_view("0") : literal.fraction_digits;
-  double value = 0;
   const auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(),
                                          value, std::chars_format::fixed);
   if (ec == std::errc::result_out_of_range) {
@@ -80,16 +98,31 @@ double ValueOf(const NumberLiteral& literal) {
 // Writing the magnitude as m * 2^e with m odd, the tie condition
 // "magnitude * 2 * 10^places is an odd integer" holds exactly when
 // e == -(places + 1) and, for negative places, 5^-places divides m.
+// A finite magnitude as mantissa * 2^exponent, exactly, from its bits (a
+// subnormal has no hidden bit).
+struct BinaryDigits {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+BinaryDigits BinaryDigitsOf(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  BinaryDigits digits{bits & ((std::uint64_t{1} << 52) - 1), -1074};
+  if (biased != 0) {
+    digits.mantissa |= std::uint64_t{1} << 52;
+    digits.exponent = biased - 1075;
+  }
+  return digits;
+}
+
 bool IsExactTie(double magnitude, int places) {
   if (magnitude == 0 || !std::isfinite(magnitude)) return false;
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
-  while ((mantissa & 1U) == 0) {
-    mantissa >>= 1U;
-    ++exponent;
-  }
+  // The magnitude's binary digits with the mantissa made odd.
+  auto [mantissa, exponent] = BinaryDigitsOf(magnitude);
+  const int zeros = std::countr_zero(mantissa);
+  mantissa >>= zeros;
+  exponent += zeros;
   if (exponent != -(places + 1)) return false;
   for (int i = 0; i < -places; ++i) {
     if (mantissa % 5 != 0) return false;
@@ -212,6 +245,142 @@ std::string FormatPattern(double value, std::string_view pattern) {
   return text;
 }
 
+DigitPattern DigitPattern::Of(std::string_view pattern) {
+  DigitPattern digits;
+  const std::size_t point = pattern.find('.');
+  digits.decimals =
+      point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  for (char c : pattern.substr(0, point))
+    if (c == '0') ++digits.minimum_integer_digits;
+  return digits;
+}
+
+__extension__ typedef unsigned __int128 Unsigned128;
+
+// `magnitude` rounded to `places` decimals as a whole number of units of
+// 10^-places: to the nearest, an exact tie away from zero, as FixedDigits
+// rounds. Exact integer arithmetic on the magnitude's binary digits
+// (mantissa * 2^exponent times 10^places, shifted back); nothing where that
+// does not fit 128 bits or the result 64 (very large or tiny magnitudes,
+// more than 19 decimals), which the general way writes instead.
+std::optional<std::uint64_t> RoundedUnits(double magnitude, int places) {
+  static constexpr std::uint64_t kPowersOfTen[20] = {1ULL,
+                                                     10ULL,
+                                                     100ULL,
+                                                     1000ULL,
+                                                     10000ULL,
+                                                     100000ULL,
+                                                     1000000ULL,
+                                                     10000000ULL,
+                                                     100000000ULL,
+                                                     1000000000ULL,
+                                                     10000000000ULL,
+                                                     100000000000ULL,
+                                                     1000000000000ULL,
+                                                     10000000000000ULL,
+                                                     100000000000000ULL,
+                                                     1000000000000000ULL,
+                                                     10000000000000000ULL,
+                                                     100000000000000000ULL,
+                                                     1000000000000000000ULL,
+                                                     10000000000000000000ULL};
+  if (places < 0 || places > 19) return std::nullopt;
+  const auto [mantissa, exponent] = BinaryDigitsOf(magnitude);
+  if (mantissa == 0) return 0;
+  Unsigned128 units = static_cast<Unsigned128>(mantissa) * kPowersOfTen[places];
+  if (exponent >= 0) {
+    if (exponent > 10) return std::nullopt;
+    units <<= exponent;
+  } else {
+    const int shift = -exponent;
+    if (shift >= 127) return std::nullopt;
+    const Unsigned128 whole = units >> shift;
+    const Unsigned128 rest = units - (whole << shift);
+    units = whole + (rest >= (Unsigned128{1} << (shift - 1)) ? 1 : 0);
+  }
+  if ((units >> 64) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(units);
+}
+
+void AppendPattern(std::string& out, double value, const DigitPattern& pattern) {
+  if (const std::optional<std::uint64_t> units = RoundedUnits(std::fabs(value), pattern.decimals)) {
+    // The digits of the rounded whole number of units, the point before the
+    // last `decimals` of them, padded with zeros on both sides as needed.
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, *units).ptr;
+    auto length = static_cast<std::size_t>(end - digits);
+    const auto decimals = static_cast<std::size_t>(pattern.decimals);
+    // No unit at all and no decimals: the digit "0" is the integer part's,
+    // which is zero.
+    if (*units == 0 && decimals == 0) length = 0;
+    const std::size_t integer_digits = length > decimals ? length - decimals : 0;
+    if (std::signbit(value)) out += '-';
+    // The integer part as FixedDigits writes it: at least "0" ...
+    std::size_t shown = integer_digits == 0 ? 1 : integer_digits;
+    // ... which "#" leaves out.
+    if (pattern.minimum_integer_digits == 0 && integer_digits == 0) shown = 0;
+    if (shown < pattern.minimum_integer_digits)
+      out.append(pattern.minimum_integer_digits - shown, '0');
+    if (integer_digits == 0 && shown == 1) out += '0';
+    out.append(digits, integer_digits);
+    if (decimals > 0) {
+      out += '.';
+      if (length < decimals) out.append(decimals - length, '0');
+      out.append(digits + integer_digits, length - integer_digits);
+    }
+    return;
+  }
+  // Room for a double's 309 integer digits, the point and the decimals; a
+  // pattern with more decimals than that takes the general way.
+  constexpr int kMostDecimals = 60;
+  if (pattern.decimals > kMostDecimals) {
+    std::string full(pattern.minimum_integer_digits, '0');
+    if (pattern.decimals > 0) full += "." + std::string(static_cast<std::size_t>(pattern.decimals), '0');
+    if (pattern.minimum_integer_digits == 0) full.insert(0, "#");
+    out += FormatPattern(value, full);
+    return;
+  }
+  char digits[400];
+  const double magnitude = std::fabs(value);
+  const int places = pattern.decimals;
+  // As FixedDigits: an exact tie is written with one more decimal, which
+  // then ends in "5", and rounded away from zero by hand.
+  const bool tie = IsExactTie(magnitude, places);
+  char* end = std::to_chars(digits + 1, digits + sizeof digits, magnitude,
+                            std::chars_format::fixed, tie ? places + 1 : places)
+                  .ptr;
+  char* begin = digits + 1;
+  if (tie) {
+    --end;  // the "5"
+    if (places == 0) --end;  // and the point before it
+    char* at = end;
+    while (true) {
+      if (at == begin) {
+        *--begin = '1';
+        break;
+      }
+      --at;
+      if (*at == '.') continue;
+      if (*at != '9') {
+        ++*at;
+        break;
+      }
+      *at = '0';
+    }
+  }
+  const char* point = std::find(begin, end, '.');
+  std::size_t integer_digits = static_cast<std::size_t>(point - begin);
+  const bool hide_zero = pattern.minimum_integer_digits == 0 && integer_digits == 1 && *begin == '0';
+  if (std::signbit(value)) out += '-';
+  if (hide_zero) {
+    ++begin;
+    integer_digits = 0;
+  }
+  if (integer_digits < pattern.minimum_integer_digits)
+    out.append(pattern.minimum_integer_digits - integer_digits, '0');
+  out.append(begin, end);
+}
+
 std::string FormatGeneral(double value) {
   constexpr int kSignificant = 15;
   std::string text = std::signbit(value) ? "-" : "";
@@ -247,6 +416,72 @@ std::string FormatGeneral(double value) {
   text += '.';
   text += digits.substr(integer_digits);
   return text;
+}
+
+void AppendGeneral(std::string& out, double value) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0 || magnitude < 1e-5 || magnitude >= 1e15) {
+    out += FormatGeneral(value);
+    return;
+  }
+  constexpr std::uint64_t kFifteenDigits = 100000000000000ULL;  // 10^14, the least
+  // The 15 significant digits as a whole number of units of 10^-places:
+  // places from the magnitude's decimal exponent, which the logarithm may
+  // miss by one near a power of ten; the count of digits then says so. A
+  // magnitude that rounds up to the next power of ten takes that power's
+  // places, as general number text does.
+  int places = 14 - static_cast<int>(std::floor(std::log10(magnitude)));
+  std::optional<std::uint64_t> units;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    units = RoundedUnits(magnitude, places);
+    if (!units) break;
+    if (*units >= 10 * kFifteenDigits) {
+      --places;
+      continue;
+    }
+    if (*units < kFifteenDigits) {
+      ++places;
+      continue;
+    }
+    // Exactly 10^14 may be a magnitude just below it rounded up, whose
+    // digits start one place further right.
+    if (*units == kFifteenDigits) {
+      const std::optional<std::uint64_t> finer = RoundedUnits(magnitude, places + 1);
+      if (finer && *finer < 10 * kFifteenDigits) {
+        ++places;
+        units = finer;
+      }
+    }
+    break;
+  }
+  if (!units || *units < kFifteenDigits || *units >= 10 * kFifteenDigits) {
+    out += FormatGeneral(value);
+    return;
+  }
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, *units).ptr;
+  auto length = static_cast<std::size_t>(end - digits);
+  // Trailing zeros are dropped, and with them decimal places.
+  while (length > 1 && digits[length - 1] == '0' && places > 0) {
+    --length;
+    --places;
+  }
+  if (std::signbit(value)) out += '-';
+  const auto decimals = static_cast<std::size_t>(std::max(places, 0));
+  if (places < 0) {
+    out.append(digits, length);
+    out.append(static_cast<std::size_t>(-places), '0');
+  } else if (decimals >= length) {
+    out += "0.";
+    out.append(decimals - length, '0');
+    out.append(digits, length);
+  } else if (decimals == 0) {
+    out.append(digits, length);
+  } else {
+    out.append(digits, length - decimals);
+    out += '.';
+    out.append(digits + length - decimals, decimals);
+  }
 }
 
 }  // namespace quorvane

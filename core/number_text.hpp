@@ -54,6 +54,18 @@ std::size_t LenientReadingLength(std::string_view text);
 // `value` must be finite; the pattern holds only "0", "#" and at most one ".".
 std::string FormatPattern(double value, std::string_view pattern);
 
+// A digit pattern read once, for writing many values with it.
+struct DigitPattern {
+  int decimals = 0;                        // the digits after the pattern's "."
+  std::size_t minimum_integer_digits = 0;  // its "0" placeholders before the "."
+  static DigitPattern Of(std::string_view pattern);
+};
+
+// Appends FormatPattern(value, pattern) to `out`, the same text to the last
+// digit, without its allocations: for a caller that writes numbers by the
+// million (the list converter). `value` must be finite.
+void AppendPattern(std::string& out, double value, const DigitPattern& pattern);
+
 // General number text: `value` rounded to 15 significant digits (exact ties
 // away from zero, as above) and written in its shortest fixed form: no
 // exponent, no leading blank, no trailing zeros after the point, no point
@@ -63,5 +75,10 @@ std::string FormatPattern(double value, std::string_view pattern);
 // largest double (1.797693134862315e308 and above) is cut to
 // 179769313486231 followed by zeros, so that the text still reads back.
 std::string FormatGeneral(double value);
+
+// Appends FormatGeneral(value) to `out`, the same text to the last digit;
+// without its allocations for the magnitudes of coordinates (1e-5 up to
+// 1e15), as FormatGeneral itself beyond them. `value` must be finite.
+void AppendGeneral(std::string& out, double value);
 
 }  // namespace quorvane

@@ -17,6 +17,12 @@ namespace {
 
 QString Caption() { return ToQString(kMessageCaption); }
 
+QStringList NameFilters(const std::vector<std::string>& filters) {
+  QStringList name_filters;
+  for (const std::string& filter : filters) name_filters << ToQString(filter);
+  return name_filters;
+}
+
 // Gives the window a box belongs to back to the user once the box has
 // closed: the window is activated again and the focus returns to the control
 // that had it. Without a window manager nothing else takes the activation
@@ -97,14 +103,29 @@ class ModalBoxes : public MessageSink {
 
   std::optional<std::string> ChooseFileToOpen(std::string_view title,
                                               const std::vector<std::string>& filters) override {
-    QStringList name_filters;
-    for (const std::string& filter : filters) name_filters << ToQString(filter);
     QWidget* owner = Owner();
     const ReturnToOwner back(owner);
     QFileDialog dialog(owner, ToQString(title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(name_filters);
+    dialog.setNameFilters(NameFilters(filters));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+  }
+
+  std::optional<std::string> ChooseFileToSave(std::string_view title,
+                                              const std::vector<std::string>& filters,
+                                              std::string_view suggested) override {
+    QWidget* owner = Owner();
+    const ReturnToOwner back(owner);
+    QFileDialog dialog(owner, ToQString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The caller asks before a file is replaced, in the program's own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(NameFilters(filters));
+    dialog.selectFile(ToQString(suggested));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
       return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();

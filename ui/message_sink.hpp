@@ -47,6 +47,14 @@ class MessageSink {
   // first one selected. The absolute path chosen (UTF-8); nothing on Cancel.
   virtual std::optional<std::string> ChooseFileToOpen(std::string_view title,
                                                       const std::vector<std::string>& filters) = 0;
+  // The desktop's dialog for choosing where to save a file, titled `title`,
+  // offering `filters` in order (the first selected) and proposing
+  // `suggested` (a path, or a name in the dialog's folder). The absolute
+  // path chosen (UTF-8); nothing on Cancel. It does not ask about a file
+  // that exists already: the caller asks, through this sink.
+  virtual std::optional<std::string> ChooseFileToSave(std::string_view title,
+                                                      const std::vector<std::string>& filters,
+                                                      std::string_view suggested) = 0;
 };
 
 }  // namespace quorvane::ui

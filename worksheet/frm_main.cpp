@@ -240,6 +240,8 @@ void FrmMain::BuildMenus() {
   MnuSave->setCheckable(true);
   MnuView = MnuFile->addAction("&View Points...");
   MnuView->setObjectName("MnuView");
+  MnuList = MnuFile->addAction("Convert &List...");
+  MnuList->setObjectName("MnuList");
   MnuFile->addSeparator();
   MnuExit = MnuFile->addAction("E&xit");
   MnuExit->setObjectName("MnuExit");
@@ -328,6 +330,7 @@ void FrmMain::ConnectEvents() {
   connect(MnuSave, &QAction::triggered, this, &FrmMain::OnSavePoints);
   connect(Command1, &QPushButton::clicked, this, &FrmMain::OnSavePoint);
   connect(MnuView, &QAction::triggered, this, &FrmMain::OnViewPoints);
+  connect(MnuList, &QAction::triggered, this, &FrmMain::listConverterAsked);
   connect(MnuExit, &QAction::triggered, this, &FrmMain::close);
   connect(MnuParm, &QAction::triggered, this, [] { parameters::ShowParameterWindow(); });
   connect(MnuZone, &QAction::triggered, this, &FrmMain::zoneWindowAsked);

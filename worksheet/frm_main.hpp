@@ -77,12 +77,15 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   void conversionCommandRan();
 
   // The menu items whose windows are drawn above the worksheet (app/ opens
-  // them): "UTM &Zone...", "Point &Details" and "&View Points...". The
+  // them): "UTM &Zone...", "Point &Details", "&View Points..." and
+  // "Convert &List...". The
   // viewer is asked for the open point file, else the last one closed in
   // this run, else (empty) whatever it shows or the user chooses.
   void zoneWindowAsked();
   void pointDetailsAsked();
   void pointFileViewAsked(const QString& file_name);
+  // "Convert &List...": the list converter.
+  void listConverterAsked();
   // A point-file command has left a file open (just opened, or a point
   // saved to it): whatever shows the file reads its new lines.
   void pointFileWritten(const QString& file_name);
@@ -162,6 +165,7 @@ class FrmMain : public QMainWindow, public WorksheetFields, public PointFileWind
   QMenu* MnuFile;
   QAction* MnuSave;  // "Save Points", checked while a point file is open
   QAction* MnuView;  // "&View Points...", the point-file viewer
+  QAction* MnuList;  // "Convert &List...", the list converter
   QAction* MnuExit;
   QMenu* MnuEdit;
   QAction* MnuPaste;  // "&Paste Point", Ctrl+Shift+V

@@ -58,6 +58,17 @@ class RecordingMessages : public ui::MessageSink {
     return Next(chosen_files, std::optional<std::string>());
   }
 
+  // The next scripted path; Cancel once none is left. The title is recorded
+  // as the box's text; the filters and the name proposed are kept.
+  std::optional<std::string> ChooseFileToSave(std::string_view title,
+                                              const std::vector<std::string>& filters,
+                                              std::string_view suggested) override {
+    Record(title);
+    save_filters.push_back(filters);
+    suggested_names.emplace_back(suggested);
+    return Next(chosen_save_files, std::optional<std::string>());
+  }
+
   // Every box's text, in order.
   std::vector<std::string> shown;
   std::deque<bool> yes_answers;
@@ -67,6 +78,9 @@ class RecordingMessages : public ui::MessageSink {
   std::deque<std::optional<std::string>> choice_answers;
   std::vector<std::vector<std::string>> file_filters;  // one per file dialog
   std::deque<std::optional<std::string>> chosen_files;
+  std::vector<std::vector<std::string>> save_filters;  // one per save dialog
+  std::vector<std::string> suggested_names;            // one per save dialog
+  std::deque<std::optional<std::string>> chosen_save_files;
   // Called as each box opens, after its text is recorded, so that a test can
   // note what else it sees at that moment (a picture's border, the order of
   // the box among the field changes).

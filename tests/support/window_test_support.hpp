@@ -7,6 +7,8 @@
 #include "info/frm_about.hpp"
 #include "info/frm_help.hpp"
 #include "info/info_windows.hpp"
+#include "lists/list_converter.hpp"
+#include "lists/list_converter_window.hpp"
 #include "parameters/frm_parm.hpp"
 #include "parameters/parameter_window.hpp"
 #include "parameters/spheroids_window.hpp"
@@ -25,7 +27,7 @@ namespace quorvane::testing {
 inline void DestroySecondaryWindows() {
   DestroyWindows(parameters::ExistingParameterWindow(), parameters::ExistingSpheroidsWindow(),
                  info::ExistingHelpWindow(), info::ExistingCreditsWindow(),
-                 viewer::ExistingPointFileViewer());
+                 viewer::ExistingPointFileViewer(), lists::ExistingListConverter());
 }
 
 // A fresh worksheet as the program makes it, joined to the windows above

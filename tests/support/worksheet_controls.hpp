@@ -56,6 +56,7 @@ struct WorksheetControls {
         MnuFile(FindControl<QMenu>(w, "MnuFile")),
         MnuSave(FindControl<QAction>(w, "MnuSave")),
         MnuView(FindControl<QAction>(w, "MnuView")),
+        MnuList(FindControl<QAction>(w, "MnuList")),
         MnuExit(FindControl<QAction>(w, "MnuExit")),
         MnuEdit(FindControl<QMenu>(w, "MnuEdit")),
         MnuPaste(FindControl<QAction>(w, "MnuPaste")),
@@ -106,6 +107,7 @@ struct WorksheetControls {
   QMenu* MnuFile = nullptr;
   QAction* MnuSave = nullptr;
   QAction* MnuView = nullptr;
+  QAction* MnuList = nullptr;
   QAction* MnuExit = nullptr;
   QMenu* MnuEdit = nullptr;
   QAction* MnuPaste = nullptr;

@@ -1,14 +1,16 @@
 // The real boxes of the message seam: the caption, which button of a
 // Yes/No question the Enter key presses, the window a box belongs to, the
 // buttons of a question with choices of its own and the keys that press
-// them, and the file dialog's title and filters.
+// them, and the file dialogs' titles and filters.
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +28,7 @@ class TestMessageBoxes : public QObject {
   void aQuestionHasItsOwnButtons_data();
   void aQuestionHasItsOwnButtons();
   void theFileDialogOffersTheFilters();
+  void theSaveDialogProposesANameAndAsksNothingItself();
 };
 
 void TestMessageBoxes::enterPressesTheDefaultAnswer_data() {
@@ -153,6 +156,34 @@ void TestMessageBoxes::theFileDialogOffersTheFilters() {
   QCOMPARE(title, QString("View Points"));
   QCOMPARE(filters, (QStringList{"Text files (*.txt)", "All files (*)"}));
   QCOMPARE(selected, QString("Text files (*.txt)"));
+}
+
+// The list converter asks before it replaces a file, in its own words: the
+// dialog itself must not ask as well.
+void TestMessageBoxes::theSaveDialogProposesANameAndAsksNothingItself() {
+  QTemporaryDir folder;
+  const QString existing = folder.filePath("points converted.csv");
+  QFile file(existing);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  QString title;
+  QStringList filters;
+  bool confirms = true;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters();
+    confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  const std::optional<std::string> chosen = quorvane::ui::Messages().ChooseFileToSave(
+      "Convert List", {"CSV files (*.csv)", "All files (*)"}, existing.toStdString());
+  QCOMPARE(title, QString("Convert List"));
+  QCOMPARE(filters, (QStringList{"CSV files (*.csv)", "All files (*)"}));
+  QVERIFY(!confirms);
+  QCOMPARE(chosen, std::optional<std::string>(existing.toStdString()));
 }
 
 QTEST_MAIN(TestMessageBoxes)

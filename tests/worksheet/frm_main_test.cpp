@@ -819,15 +819,18 @@ class FrmMainTest : public QObject {
     QCOMPARE(bar[2]->text(), QString("&Options"));
     QCOMPARE(bar[3]->text(), QString("Help"));
     const QList<QAction*> file = c.MnuFile->actions();
-    QCOMPARE(file.size(), 4);
+    QCOMPARE(file.size(), 5);
     QCOMPARE(file[0], c.MnuSave);
     QCOMPARE(file[1], c.MnuView);
-    QVERIFY(file[2]->isSeparator());
-    QCOMPARE(file[3], c.MnuExit);
+    QCOMPARE(file[2], c.MnuList);
+    QVERIFY(file[3]->isSeparator());
+    QCOMPARE(file[4], c.MnuExit);
     QCOMPARE(c.MnuSave->text(), QString("Save Points"));
     QVERIFY(c.MnuSave->shortcut().isEmpty());
     QCOMPARE(c.MnuView->text(), QString("&View Points..."));
     QVERIFY(c.MnuView->shortcut().isEmpty());
+    QCOMPARE(c.MnuList->text(), QString("Convert &List..."));
+    QVERIFY(c.MnuList->shortcut().isEmpty());
     QCOMPARE(c.MnuExit->text(), QString("E&xit"));
     QCOMPARE(c.MnuExit->shortcut(), QKeySequence("Ctrl+Q"));
     // The later commands come after the parameters, which stay first.

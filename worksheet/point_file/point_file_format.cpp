@@ -51,11 +51,10 @@ std::string Patterned(const std::string& text, std::string_view pattern) {
   return value ? FormatPattern(*value, pattern) : OneLine(text);
 }
 
-// One angle as the record writes it: degrees with at least the digits of
-// `degree_pattern`, the degree sign, minutes to two digits, "'", seconds to
-// the hundredth, and the seconds' mark.
-std::string DmsText(const std::string& degrees, const std::string& minutes,
-                    const std::string& seconds, std::string_view degree_pattern) {
+}  // namespace
+
+std::string PointRecordAngle(const std::string& degrees, const std::string& minutes,
+                             const std::string& seconds, std::string_view degree_pattern) {
   std::string text = Patterned(degrees, degree_pattern);
   text += kDegreeSign;
   text += Patterned(minutes, "00");
@@ -64,8 +63,6 @@ std::string DmsText(const std::string& degrees, const std::string& minutes,
   text += "\"";
   return text;
 }
-
-}  // namespace
 
 std::array<std::string, kPointFileHeaderLineCount> PointFileHeaderLines(
     const SettingTexts& parameters) {
@@ -90,9 +87,9 @@ std::array<std::string, kPointFileHeaderLineCount> PointFileHeaderLines(
 
 std::string PointRecordLine(const PointRecordTexts& t) {
   std::string line;
-  line += DmsText(t.lat_deg, t.lat_min, t.lat_sec, "00");
+  line += PointRecordAngle(t.lat_deg, t.lat_min, t.lat_sec, "00");
   line += " ";
-  line += DmsText(t.lon_deg, t.lon_min, t.lon_sec, "000");
+  line += PointRecordAngle(t.lon_deg, t.lon_min, t.lon_sec, "000");
   line += " ";
   // Both decimal degrees take two integer digits here, and nothing but a
   // degree sign separates them from each other and from X.

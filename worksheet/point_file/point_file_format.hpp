@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/projection_parameters.hpp"
 
@@ -43,5 +44,12 @@ struct PointRecordTexts {
 // order), one that does not (an empty text among them) is written unchanged.
 // The comment is written as it is, never read as a number.
 std::string PointRecordLine(const PointRecordTexts& texts);
+
+// One angle as the record writes it, 34°03'08.50": the degrees with the
+// digits of `degree_pattern` ("00" for the latitude, "000" for the
+// longitude), the degree sign, the minutes with "00", "'", the seconds with
+// "00.00" and a double quotation mark; each text read as the record reads it.
+std::string PointRecordAngle(const std::string& degrees, const std::string& minutes,
+                             const std::string& seconds, std::string_view degree_pattern);
 
 }  // namespace quorvane::worksheet

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <string>
 
+#include "tests/support/point_file_bytes.hpp"
 #include "worksheet/point_file/point_file_format.hpp"
 
 namespace quorvane::testing {
@@ -21,20 +22,8 @@ inline QByteArray FileBytes(const QString& path) {
   return file.readAll();
 }
 
-inline const QByteArray kDefaultHeaderBytes =
-    "            Quorvane Conversion ver 1.0\r\n"
-    "\r\n"
-    "========================================================\r\n"
-    "The Spheroid is         :   Clarke 1866\r\n"
-    "The semi major axis is  :   6378206.4\r\n"
-    "The semi minor axis is  :   6356583.8\r\n"
-    "The Units are           :   Metres\r\n"
-    "The scale factor is     :   0.9996\r\n"
-    "The Central Meridian is :   -117\r\n"
-    "The Base Parallel is    :   0\r\n"
-    "The false Easting is    :   500000\r\n"
-    "The false Northing is   :   0\r\n"
-    "\r\n";
+inline const QByteArray kDefaultHeaderBytes(kDefaultHeaderText.data(),
+                                            static_cast<qsizetype>(kDefaultHeaderText.size()));
 
 // The worked example of the record line: the worksheet texts as they stand
 // after "&Save Point" has filled the empty longitude minutes and seconds.

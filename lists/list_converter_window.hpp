@@ -1,0 +1,119 @@
+#pragma once
+// The list converter: a whole list of points, from a file or pasted text,
+// converted with the parameters in force when the run starts, into a CSV
+// file or a point file. The window shows what the first lines tell (code
+// page, separator, a row of names, the columns of the coordinates) so that
+// the user can change it, previews the first 200 rows converted, and runs
+// the conversion on a thread of its own with its progress, Cancel and a
+// summary, while the worksheet stays usable. Modeless and resizable; it
+// deletes itself when closed, and asks first while a run is going.
+//
+// Its controls are private; tests find them by their object names, which
+// are the names of the members below.
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "core/projection_settings.hpp"
+#include "lists/background_run.hpp"
+#include "lists/list_preview.hpp"
+#include "lists/list_run.hpp"
+#include "lists/list_sniffing.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace quorvane::lists {
+
+class ListConverterWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `parameters` reads the projection parameters: for the preview, and once
+  // when a run starts.
+  explicit ListConverterWindow(ParameterReader parameters, QWidget* parent = nullptr);
+  ~ListConverterWindow() override;
+
+  bool RunGoing() const { return run_.Running(); }
+
+  // While a run is going, asks whether to stop it so as to `reason` ("close
+  // this window", "end the program"); on Yes the run is stopped, its target
+  // left as it was, and waited for. True when no run is going any more.
+  bool StopRunToAllow(std::string_view reason);
+
+  // The parameters have changed: the preview shows the rows with them.
+  void RefreshPreview();
+
+ signals:
+  // A run has ended (completed, cancelled or failed) and the summary shows.
+  void runEnded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ConnectEvents();
+  void OnOpen();
+  void OnPasted();
+  void OnFormatChanged();
+  void OnDirectionChosen();
+  void OnConvert();
+  void OnProgress(const RunProgress& progress);
+  void OnRunEnded(const RunSummary& summary);
+
+  // Takes a new source's first bytes and shows what they tell.
+  void LookAtSource(std::string sample, bool complete);
+  // Fills the column drop-downs from the names and selects `columns`.
+  void ShowColumns(const ColumnChoice& columns);
+  void ShowDirectionLabels();
+  ListFormat ChosenFormat() const;
+  ColumnChoice ChosenColumns() const;
+  std::string SampleInFormat() const;
+  std::optional<std::string> AskForTarget();
+  void ShowRunning(bool running);
+
+  QLabel* Heading;
+  QPushButton* OpenButton;
+  QLabel* SourceLabel;
+  QLabel* LblPaste;
+  QPlainTextEdit* PasteBox;
+  QLabel* LblSeparator;
+  QComboBox* SeparatorBox;
+  QCheckBox* NamesCheck;
+  QLabel* CodePageLabel;
+  QRadioButton* GeoToGridOption;
+  QRadioButton* GridToGeoOption;
+  QLabel* FirstColumnCaption;
+  QComboBox* FirstColumnBox;
+  QLabel* SecondColumnCaption;
+  QComboBox* SecondColumnBox;
+  QLabel* LblPreview;
+  QTableWidget* PreviewTable;
+  QLabel* LblOutput;
+  QComboBox* OutputBox;
+  QPushButton* ConvertButton;
+  QPushButton* CancelButton;
+  QProgressBar* ProgressBar;
+  QLabel* ProgressNote;
+  QLabel* SummaryNote;
+
+  ParameterReader parameters_;
+  // The source: a file's path (empty for pasted text), and its first bytes.
+  std::string source_path_;
+  std::string sample_;
+  bool sample_complete_ = true;
+  ListLook look_;
+  std::string target_;
+  // Last, so that it is stopped and waited for before anything else goes.
+  BackgroundRun run_;
+};
+
+}  // namespace quorvane::lists

@@ -1,0 +1,50 @@
+#pragma once
+// The converted list's lines: CSV in UTF-8 (each input row's columns as they
+// stand, then the new columns and the note), or the point file (its header
+// and one record a row, in Windows-1252 with CR LF, as the worksheet writes
+// them). Plain C++.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/projection_parameters.hpp"
+#include "lists/list_records.hpp"
+#include "lists/row_conversion.hpp"
+
+namespace quorvane::lists {
+
+enum class OutputFormat { Csv, PointFile };
+
+// How the output's lines are written.
+struct OutputLayout {
+  OutputFormat format = OutputFormat::Csv;
+  // The input's separator; the CSV output keeps it, except that columns
+  // separated by blanks are written with commas (blanks cannot be quoted).
+  Separator input_separator = Separator::Comma;
+  // The line end of the CSV output: the input's own (its first line end).
+  std::string line_end = "\r\n";
+  // Rows with fewer fields than this are filled up with empty fields, so
+  // that the new columns stand under their names.
+  std::size_t column_count = 0;
+};
+
+// The separator the CSV output writes between fields.
+char OutputSeparator(Separator input_separator);
+
+// The CSV header: the input's names, then the new columns' names. (The
+// point file's header is PointFileHeaderBytes.)
+void AppendHeaderLine(std::string& out, const OutputLayout& layout, const Record& names,
+                      Direction direction);
+
+// One row: in CSV the input's fields (its raw text where that is clean CSV
+// with the same separator, so that its quoting stays as it was), the new
+// cells and the note; in the point file the record line of `result`.
+void AppendRowLine(std::string& out, const OutputLayout& layout, const Record& record,
+                   const RowResult& result);
+
+// The point file's 13 header lines for `parameters`, each with CR LF, in
+// Windows-1252.
+std::string PointFileHeaderBytes(const SettingTexts& parameters);
+
+}  // namespace quorvane::lists

@@ -1,0 +1,22 @@
+#include "lists/list_preview.hpp"
+
+namespace quorvane::lists {
+
+std::vector<PreviewRow> PreviewRows(std::string_view text, const ListFormat& format,
+                                    const ColumnChoice& columns,
+                                    const ProjectionSettings& settings, std::size_t limit) {
+  std::vector<PreviewRow> rows;
+  const RowConverter converter(columns, settings, /*records=*/false);
+  RecordReader reader(text, format.separator);
+  Record record;
+  if (format.header) reader.Next(record);
+  while (rows.size() < limit && reader.Next(record)) {
+    PreviewRow row;
+    row.cells.assign(record.fields.begin(), record.fields.end());
+    converter.Convert(record, row.result);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace quorvane::lists

@@ -1,0 +1,32 @@
+#pragma once
+// The first rows of a list converted before anything is written, as the
+// window's preview shows them: each row's cells and what its conversion
+// gives. Plain C++.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/projection_settings.hpp"
+#include "lists/list_sniffing.hpp"
+#include "lists/row_conversion.hpp"
+
+namespace quorvane::lists {
+
+inline constexpr std::size_t kPreviewRows = 200;
+
+struct PreviewRow {
+  std::vector<std::string> cells;  // the input's fields
+  RowResult result;
+};
+
+// The first `limit` rows of data of UTF-8 `text` (whole records; the names'
+// row, when `format` says there is one, left out), each converted with
+// `settings` as the run would convert it.
+std::vector<PreviewRow> PreviewRows(std::string_view text, const ListFormat& format,
+                                    const ColumnChoice& columns,
+                                    const ProjectionSettings& settings,
+                                    std::size_t limit = kPreviewRows);
+
+}  // namespace quorvane::lists

@@ -1,0 +1,74 @@
+#pragma once
+// The records of a list of points: CSV as RFC 4180 has it (a field in
+// double quotes may hold the separator, a doubled quote and line breaks),
+// with a comma, a semicolon or a tab between fields, or columns separated by
+// runs of blanks. A record ends at a line end outside quotes: LF, CR LF or
+// CR. Plain C++ over UTF-8 text.
+//
+// Reading is lenient where the text is not strict CSV, and then marks the
+// record as not clean: a quote inside an unquoted field is an ordinary
+// character, text after a closing quote belongs to the same field, and a
+// quoted field that is never closed runs to the end of the text.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane::lists {
+
+enum class Separator { Comma, Semicolon, Tab, Blanks };
+
+// "Comma", "Semicolon", "Tab", "Blanks": the choices the window offers.
+std::string_view SeparatorName(Separator separator);
+
+// The character between the fields of `separator`; a blank for Blanks.
+char SeparatorChar(Separator separator);
+
+struct Record {
+  // Each field's value: quotes taken off, a doubled quote made single.
+  // Views into the text read or into the reader's own storage, valid until
+  // the next record is read.
+  std::vector<std::string_view> fields;
+  // The record's text as it stands in the list, without its line end.
+  std::string_view raw;
+  // The line end that closed it: "\n", "\r\n", "\r", or empty at the end.
+  std::string_view line_end;
+  // False when the record was read leniently (see above): its raw text is
+  // then no valid CSV to copy.
+  bool clean = true;
+};
+
+class RecordReader {
+ public:
+  // `text` holds whole records; it must outlive the reader.
+  RecordReader(std::string_view text, Separator separator);
+
+  // The next record, or false at the end of the text. A text ending with a
+  // line end has no empty record after it.
+  bool Next(Record& record);
+
+  // How far into the text the records read so far reach (line ends included).
+  std::size_t Position() const { return position_; }
+
+ private:
+  std::string_view text_;
+  Separator separator_;
+  std::size_t position_ = 0;
+  std::string unquoted_;  // the values of quoted fields with doubled quotes
+};
+
+// The length of the first part of `bytes` that holds whole records only,
+// so that a list can be cut into blocks that are read apart: just past the
+// line end of the last record that ends within `bytes`. When `at_end` (no
+// more text follows) that is the whole of `bytes`. A CR at the very end
+// (when more follows) does not end a record yet: an LF may follow it. 0 when
+// no record ends within `bytes`.
+std::size_t WholeRecordsLength(std::string_view bytes, Separator separator, bool at_end);
+
+// A field as CSV writes it with `separator` between fields: in double
+// quotes (each quote doubled) when it holds the separator, a quote, a CR or
+// an LF; otherwise as it is.
+void AppendCsvField(std::string& out, std::string_view value, char separator);
+
+}  // namespace quorvane::lists

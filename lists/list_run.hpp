@@ -1,0 +1,89 @@
+#pragma once
+// A whole list converted, file to file: the input is read in blocks of whole
+// records, the blocks are converted on worker threads (row_conversion.hpp)
+// and written in their order, so that the output is the same byte for byte
+// whatever the number of threads. Memory stays the same however long the
+// list is: only a few blocks are under way at a time. The output goes
+// through a ReplacingFile: the target is replaced only when every row has
+// been written, and a cancelled or failed run leaves it as it was.
+//
+// The run takes everything it needs in its request (the parameters among
+// it, read once when the run starts), so that nothing changed meanwhile in
+// a window changes the run. Plain C++: the window runs it on a thread of
+// its own and hears of its progress through the sink.
+
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "core/projection_settings.hpp"
+#include "lists/list_output.hpp"
+#include "lists/list_sniffing.hpp"
+#include "lists/row_conversion.hpp"
+
+namespace quorvane::lists {
+
+// Where the list comes from: a file, or text the user pasted.
+struct ListSource {
+  std::string path;  // UTF-8; empty for pasted text
+  std::string text;  // the pasted text (UTF-8), when `path` is empty
+};
+
+struct RunRequest {
+  ListSource source;
+  std::string target;  // the output's path
+  ListFormat format;
+  ColumnChoice columns;
+  OutputLayout layout;
+  ProjectionSettings settings;
+  unsigned threads = 0;                 // 0: one for each processor
+  // The size of a block read at once: small enough that the blocks under
+  // way (two for each thread) take little memory, large enough that handing
+  // them on costs nothing beside converting them.
+  std::size_t block_bytes = 64U << 10;
+};
+
+struct RunProgress {
+  std::uint64_t rows = 0;         // rows written so far (the names' row not counted)
+  std::uint64_t bytes = 0;        // bytes of the input read and written so far
+  std::uint64_t total_bytes = 0;  // the input's size
+  double seconds = 0;             // since the run started
+};
+
+// Told from the run's own thread, about twenty times a second at most, and
+// once more at the end.
+using ProgressSink = std::function<void(const RunProgress&)>;
+
+inline constexpr std::size_t kListedRefusedRows = 10;
+
+struct RunSummary {
+  enum class End { Completed, Cancelled, Failed };
+  End end = End::Completed;
+  std::uint64_t rows = 0;
+  std::uint64_t converted = 0;  // beyond 3 degrees included
+  std::uint64_t refused = 0;
+  std::uint64_t beyond = 0;
+  // The first refused rows, numbered from 1 as the rows of data (the
+  // names' row not counted), as the preview numbers them.
+  std::vector<std::uint64_t> refused_rows;
+  std::string failure;  // for End::Failed: the message
+  double seconds = 0;
+};
+
+// Runs `request` to its end, a stop asked for through `stop`, or a failure.
+RunSummary RunList(const RunRequest& request, const ProgressSink& progress,
+                   std::stop_token stop = {});
+
+// The summary as the window shows it at the end:
+//   1,000,000 rows: 999,998 converted, 2 refused (rows 17, 230), 0 beyond 3°
+// with at most kListedRefusedRows rows named ("rows 1, 2, ... 10 and 4,990
+// more"). A cancelled run: Cancelled after 5,000 rows; "/x/out.csv" has been
+// left as it was. A failed run: its message.
+std::string SummaryText(const RunSummary& summary, const std::string& target);
+
+// 1234567 as "1,234,567".
+std::string GroupedNumber(std::uint64_t number);
+
+}  // namespace quorvane::lists

@@ -1,0 +1,223 @@
+#include "lists/list_sniffing.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "lists/cell_reading.hpp"
+
+namespace quorvane::lists {
+namespace {
+
+constexpr std::size_t kLookedAtRecords = 50;
+
+// The field counts of the first records, blank lines left out.
+std::vector<std::size_t> FieldCounts(std::string_view text, Separator separator) {
+  std::vector<std::size_t> counts;
+  RecordReader reader(text, separator);
+  Record record;
+  while (counts.size() < kLookedAtRecords && reader.Next(record)) {
+    if (record.raw.find_first_not_of(" \t") == std::string_view::npos) continue;
+    counts.push_back(record.fields.size());
+  }
+  return counts;
+}
+
+bool EveryRowAlike(const std::vector<std::size_t>& counts) {
+  return !counts.empty() && counts.front() >= 2 &&
+         std::all_of(counts.begin(), counts.end(),
+                     [&](std::size_t count) { return count == counts.front(); });
+}
+
+// The first records' fields, copied.
+std::vector<std::vector<std::string>> FirstRecords(std::string_view text, Separator separator,
+                                                   std::size_t how_many) {
+  std::vector<std::vector<std::string>> records;
+  RecordReader reader(text, separator);
+  Record record;
+  while (records.size() < how_many && reader.Next(record))
+    records.emplace_back(record.fields.begin(), record.fields.end());
+  return records;
+}
+
+std::vector<std::string> Words(std::string_view name) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+// The first column whose name has one of `words`.
+std::optional<int> ColumnNamed(const std::vector<std::string>& names,
+                               std::initializer_list<std::string_view> words) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (const std::string& word : Words(names[i]))
+      if (std::find(words.begin(), words.end(), word) != words.end()) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Separator DetectSeparator(std::string_view text) {
+  for (const Separator separator : {Separator::Tab, Separator::Semicolon, Separator::Comma,
+                                    Separator::Blanks})
+    if (EveryRowAlike(FieldCounts(text, separator))) return separator;
+  Separator best = Separator::Comma;
+  std::size_t best_rows = 0;
+  for (const Separator separator : {Separator::Tab, Separator::Semicolon, Separator::Comma,
+                                    Separator::Blanks}) {
+    const std::vector<std::size_t> counts = FieldCounts(text, separator);
+    const auto rows = static_cast<std::size_t>(
+        std::count_if(counts.begin(), counts.end(), [](std::size_t n) { return n >= 2; }));
+    if (rows > best_rows) {
+      best = separator;
+      best_rows = rows;
+    }
+  }
+  return best;
+}
+
+bool DetectHeader(std::string_view text, Separator separator) {
+  const auto records = FirstRecords(text, separator, 2);
+  if (records.empty()) return false;
+  const std::vector<std::string>& first = records[0];
+  if (records.size() == 1)
+    return std::none_of(first.begin(), first.end(),
+                        [](const std::string& cell) { return LooksLikeCoordinate(cell); });
+  const std::vector<std::string>& second = records[1];
+  for (std::size_t i = 0; i < first.size() && i < second.size(); ++i)
+    if (!first[i].empty() && !LooksLikeCoordinate(first[i]) && LooksLikeCoordinate(second[i]))
+      return true;
+  // Names in every cell over digits (decimal commas, a pair in one cell,
+  // notations this reader does not read) are names too.
+  const auto has = [](const std::string& cell, auto kind) {
+    return std::any_of(cell.begin(), cell.end(),
+                       [&](char c) { return kind(static_cast<unsigned char>(c)) != 0; });
+  };
+  const auto is_alpha = [](int c) { return std::isalpha(c); };
+  const auto is_digit = [](int c) { return std::isdigit(c); };
+  const bool all_names = std::all_of(first.begin(), first.end(), [&](const std::string& cell) {
+    return has(cell, is_alpha) && !LooksLikeCoordinate(cell);
+  });
+  for (std::size_t i = 0; all_names && i < first.size() && i < second.size(); ++i)
+    if (!has(first[i], is_digit) && has(second[i], is_digit)) return true;
+  return false;
+}
+
+std::vector<std::string> ColumnNames(std::string_view text, const ListFormat& format) {
+  const auto records = FirstRecords(text, format.separator, kLookedAtRecords);
+  std::size_t count = 0;
+  for (const auto& record : records) count = std::max(count, record.size());
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string name;
+    if (format.header && !records.empty() && i < records[0].size()) name = records[0][i];
+    names.push_back(name.empty() ? "Column " + std::to_string(i + 1) : name);
+  }
+  return names;
+}
+
+std::optional<ColumnChoice> ColumnsNamedFor(Direction direction,
+                                            const std::vector<std::string>& names) {
+  const bool geographic = direction == Direction::GeographicToGrid;
+  const auto first = geographic ? ColumnNamed(names, {"lat", "latitude"})
+                                : ColumnNamed(names, {"x", "easting"});
+  const auto second = geographic ? ColumnNamed(names, {"lon", "long", "longitude"})
+                                 : ColumnNamed(names, {"y", "northing"});
+  if (!first || !second) return std::nullopt;
+  return ColumnChoice{direction, *first, *second};
+}
+
+std::size_t NamedFields(std::string_view text, const ListFormat& format) {
+  if (!format.header) return 0;
+  const auto records = FirstRecords(text, format.separator, 1);
+  return records.empty() ? 0 : records[0].size();
+}
+
+namespace {
+
+// The columns of ProposeColumns, without the count of the names.
+ColumnChoice ProposeColumnsOnly(std::string_view text, const ListFormat& format) {
+  if (format.header) {
+    const std::vector<std::string> names = ColumnNames(text, format);
+    for (const Direction direction : {Direction::GeographicToGrid, Direction::GridToGeographic})
+      if (const auto named = ColumnsNamedFor(direction, names)) return *named;
+  }
+  const auto records = FirstRecords(text, format.separator, format.header ? 2 : 1);
+  const std::size_t data = format.header ? 1 : 0;
+  if (records.size() <= data) return {};
+  const std::vector<std::string>& row = records[data];
+  std::vector<int> columns;
+  std::vector<double> values;
+  for (std::size_t i = 0; i < row.size() && columns.size() < 2; ++i)
+    if (const std::optional<double> value = CoordinateValue(row[i])) {
+      columns.push_back(static_cast<int>(i));
+      values.push_back(*value);
+    }
+  if (columns.size() == 2) {
+    const bool degrees = std::fabs(values[0]) <= 180 && std::fabs(values[1]) <= 180;
+    return {degrees ? Direction::GeographicToGrid : Direction::GridToGeographic, columns[0],
+            columns[1]};
+  }
+  // One cell may hold the pair: a geographic one when its first number
+  // lies within 180.
+  const int first = columns.empty() ? 0 : columns[0];
+  const std::string cell = static_cast<std::size_t>(first) < row.size() ? row[first] : "";
+  const Outcome<GridReading> pair = ReadGridPair(cell);
+  const bool grid = pair && (std::fabs(pair->x) > 180 || std::fabs(pair->y) > 180);
+  return {grid ? Direction::GridToGeographic : Direction::GeographicToGrid, first,
+          kPairInOneCell};
+}
+
+}  // namespace
+
+ColumnChoice ProposeColumns(std::string_view text, const ListFormat& format) {
+  ColumnChoice columns = ProposeColumnsOnly(text, format);
+  columns.named_fields = NamedFields(text, format);
+  return columns;
+}
+
+std::string FirstLineEnd(std::string_view text) {
+  const std::size_t at = text.find_first_of("\r\n");
+  if (at == std::string_view::npos) return "\r\n";
+  if (text[at] == '\n') return "\n";
+  return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+}
+
+std::string SampleText(std::string_view sample, bool complete, TextEncoding encoding,
+                       Separator separator) {
+  if (encoding == TextEncoding::Utf8WithBom && sample.substr(0, kUtf8Bom.size()) == kUtf8Bom)
+    sample.remove_prefix(kUtf8Bom.size());
+  const std::size_t whole = WholeRecordsLength(sample, separator, complete);
+  std::string text;
+  AppendAsUtf8(text, sample.substr(0, whole), encoding);
+  return text;
+}
+
+ListLook LookAtList(std::string_view sample, bool complete) {
+  ListLook look;
+  look.format.encoding = DetectEncoding(sample, complete);
+  // The separator is found from the text up to its last line end, which
+  // holds whole records whatever the separator (a quoted line break aside).
+  const std::string lines = SampleText(sample, complete, look.format.encoding, Separator::Comma);
+  look.format.separator = DetectSeparator(lines);
+  const std::string text =
+      SampleText(sample, complete, look.format.encoding, look.format.separator);
+  look.format.header = DetectHeader(text, look.format.separator);
+  look.names = ColumnNames(text, look.format);
+  look.columns = ProposeColumns(text, look.format);
+  look.line_end = FirstLineEnd(text);
+  return look;
+}
+
+}  // namespace quorvane::lists

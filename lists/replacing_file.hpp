@@ -1,0 +1,46 @@
+#pragma once
+// A file that takes the place of its target only when it is complete: the
+// bytes go into a new file beside the target (in the same folder, so that
+// the rename is one step of the file system), which is renamed onto the
+// target by Commit. Until then, and when the writing is abandoned, fails or
+// the program ends on the way, the target stays as it was. Plain C++ over
+// POSIX.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvane::lists {
+
+class ReplacingFile {
+ public:
+  ReplacingFile() = default;
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  // Abandons a file neither committed nor abandoned.
+  ~ReplacingFile();
+
+  // Makes the new file beside `target` (a path, UTF-8): hidden, named after
+  // the target, with the target's permissions when it exists. The system's
+  // reason when it cannot be made.
+  std::optional<std::string> Open(const std::string& target);
+
+  // Appends `bytes`; the system's reason when they cannot all be written.
+  std::optional<std::string> Write(std::string_view bytes);
+
+  // Hands everything to the disk and renames the new file onto the target.
+  std::optional<std::string> Commit();
+
+  // Removes the new file; the target stays as it was.
+  void Abandon();
+
+  // The new file's path while it exists.
+  const std::string& TemporaryPath() const { return temporary_; }
+
+ private:
+  int fd_ = -1;
+  std::string target_;
+  std::string temporary_;
+};
+
+}  // namespace quorvane::lists

@@ -1,0 +1,241 @@
+#include "lists/row_conversion.hpp"
+
+#include <cmath>
+#include <tuple>
+
+#include "core/number_text.hpp"
+#include "core/tm_series.hpp"
+#include "lists/cell_reading.hpp"
+#include "worksheet/angle_texts.hpp"
+
+namespace quorvane::lists {
+namespace {
+
+// One axis's four fields as the worksheet's split leaves them.
+class SplitFields : public worksheet::AxisFields {
+ public:
+  SplitFields(worksheet::Axis axis, std::string decimal) : axis_(axis) {
+    texts_[0] = std::move(decimal);
+  }
+  worksheet::Axis WhichAxis() const override { return axis_; }
+  std::string Text(Part part) const override { return texts_[static_cast<std::size_t>(part)]; }
+  void SetText(Part part, const std::string& text) override {
+    texts_[static_cast<std::size_t>(part)] = text;
+  }
+  const std::string& Get(Part part) const { return texts_[static_cast<std::size_t>(part)]; }
+
+ private:
+  worksheet::Axis axis_;
+  std::array<std::string, 4> texts_;
+};
+
+using Part = worksheet::AxisFields::Part;
+
+const DigitPattern kX = DigitPattern::Of("000000.00");
+const DigitPattern kY = DigitPattern::Of("0000000.00");
+
+// `decimal` split as the worksheet splits its decimal-degree field
+// (DecimalToDmsFields); the fields stay as they are when it is no number.
+SplitFields Split(worksheet::Axis axis, const std::string& decimal) {
+  SplitFields fields(axis, decimal);
+  worksheet::DecimalToDmsFields(fields);
+  return fields;
+}
+
+// Both axes' four fields into a point-file record.
+void RecordAngles(worksheet::PointRecordTexts& r, const SplitFields& latitude,
+                  const SplitFields& longitude) {
+  r.lat_deg = latitude.Get(Part::Degrees);
+  r.lat_min = latitude.Get(Part::Minutes);
+  r.lat_sec = latitude.Get(Part::Seconds);
+  r.lon_deg = longitude.Get(Part::Degrees);
+  r.lon_min = longitude.Get(Part::Minutes);
+  r.lon_sec = longitude.Get(Part::Seconds);
+  r.lat_dd = latitude.Get(Part::Decimal);
+  r.lon_dd = longitude.Get(Part::Decimal);
+}
+
+void Refuse(RowResult& result, const Refusal& refusal) {
+  result.status = RowStatus::Refused;
+  for (std::string& cell : result.cells) cell.clear();
+  result.note = refusal.message;
+}
+
+}  // namespace
+
+std::optional<Refusal> OtherZoneRefusal(const std::optional<UtmZone>& given,
+                                        const std::optional<UtmZone>& parameters) {
+  if (!given || given == parameters) return std::nullopt;
+  std::string text = "The point is given in UTM zone " + ZoneText(*given) +
+                     ", but the projection parameters form ";
+  text += parameters ? "zone " + ZoneText(*parameters) : std::string("no UTM zone");
+  text += "; it has not been converted.";
+  return Refusal{text, std::monostate{}};
+}
+
+std::vector<std::string> NewColumnNames(Direction direction) {
+  if (direction == Direction::GeographicToGrid) return {"X", "Y", "Note"};
+  return {"Latitude", "Longitude", "Latitude DMS", "Longitude DMS", "Note"};
+}
+
+RowConverter::RowConverter(const ColumnChoice& columns, const ProjectionSettings& settings,
+                           bool records)
+    : columns_(columns), records_(records), zone_(UtmZoneOfParameters(settings)) {
+  if (columns.direction == Direction::GeographicToGrid) {
+    Outcome<ForwardConversion> forward = ForwardConversion::Prepare(settings);
+    if (forward)
+      forward_.emplace(*forward);
+    else
+      settings_refusal_ = forward.refusal();
+  } else {
+    Outcome<InverseConversion> inverse = InverseConversion::Prepare(settings);
+    if (inverse) {
+      inverse_.emplace(*inverse);
+    } else {
+      settings_refusal_ = inverse.refusal();
+    }
+  }
+}
+
+std::string_view RowConverter::Cell(const Record& record, int column) const {
+  if (column < 0 || static_cast<std::size_t>(column) >= record.fields.size()) return {};
+  return record.fields[static_cast<std::size_t>(column)];
+}
+
+Refusal TooManyFields(std::size_t fields, std::size_t named_fields) {
+  return Refusal{"This row has " + std::to_string(fields) + " fields where the row of names has " +
+                     std::to_string(named_fields) +
+                     ", so its cells may not stand under their names (a decimal comma?); it has "
+                     "not been converted.",
+                 std::monostate{}};
+}
+
+void RowConverter::Convert(const Record& record, RowResult& result) const {
+  result.note.clear();
+  if (records_) result.record = worksheet::PointRecordTexts();
+  if (columns_.named_fields > 0 && record.fields.size() > columns_.named_fields) {
+    result.cell_count = columns_.direction == Direction::GeographicToGrid ? 2 : 4;
+    Refuse(result, TooManyFields(record.fields.size(), columns_.named_fields));
+    return;
+  }
+  if (columns_.direction == Direction::GeographicToGrid)
+    ConvertGeographic(record, result);
+  else
+    ConvertGrid(record, result);
+}
+
+void RowConverter::ConvertGeographic(const Record& record, RowResult& result) const {
+  result.cell_count = 2;
+  const Outcome<GeographicReading> point =
+      columns_.second == kPairInOneCell
+          ? ReadGeographicPair(Cell(record, columns_.first))
+          : ReadGeographicCells(Cell(record, columns_.first), Cell(record, columns_.second));
+  if (!point) {
+    Refuse(result, point.refusal());
+    if (records_) {
+      result.record.lat_dd = std::string(Cell(record, columns_.first));
+      if (columns_.second != kPairInOneCell)
+        result.record.lon_dd = std::string(Cell(record, columns_.second));
+    }
+    return;
+  }
+  if (settings_refusal_) {
+    Refuse(result, *settings_refusal_);
+    if (records_) {
+      result.record.lat_dd = point->latitude_text;
+      result.record.lon_dd = point->longitude_text;
+    }
+    return;
+  }
+  const Outcome<ForwardConversion::Numbers> grid =
+      forward_->ConvertNumbers(point->latitude, point->longitude, point->latitude_text);
+  if (!grid) {
+    Refuse(result, grid.refusal());
+    return;
+  }
+  // The texts of Convert, written without its allocations.
+  result.cells[0].clear();
+  AppendPattern(result.cells[0], grid->series.x, kX);
+  result.cells[1].clear();
+  AppendPattern(result.cells[1], grid->series.y, kY);
+  if (grid->far_from_central_meridian) {
+    result.status = RowStatus::BeyondThreeDegrees;
+    result.note = kFarFromCentralMeridianWarning;
+  } else {
+    result.status = RowStatus::Converted;
+  }
+  if (records_) {
+    // The DMS fields as choosing "DMS" splits the decimal degrees, so that
+    // the record holds one point.
+    const SplitFields latitude = Split(worksheet::Axis::Latitude, point->latitude_text);
+    const SplitFields longitude = Split(worksheet::Axis::Longitude, point->longitude_text);
+    RecordAngles(result.record, latitude, longitude);
+    result.record.x = result.cells[0];
+    result.record.y = result.cells[1];
+  }
+}
+
+void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
+  result.cell_count = 4;
+  const Outcome<GridReading> grid =
+      columns_.second == kPairInOneCell
+          ? ReadGridPair(Cell(record, columns_.first))
+          : ReadGridCells(Cell(record, columns_.first), Cell(record, columns_.second));
+  if (!grid) {
+    Refuse(result, grid.refusal());
+    if (records_) {
+      result.record.x = std::string(Cell(record, columns_.first));
+      if (columns_.second != kPairInOneCell)
+        result.record.y = std::string(Cell(record, columns_.second));
+    }
+    return;
+  }
+  if (records_) {
+    result.record.x = result.cells[0];
+    result.record.y = result.cells[1];
+  }
+  // No point is moved into the parameters' zone unasked.
+  if (const std::optional<Refusal> other_zone = OtherZoneRefusal(grid->zone, zone_)) {
+    Refuse(result, *other_zone);
+    return;
+  }
+  if (settings_refusal_) {
+    Refuse(result, *settings_refusal_);
+    return;
+  }
+  const Outcome<GeographicPoint> geographic = inverse_->ConvertNumbers(grid->x, grid->y);
+  if (!geographic) {
+    Refuse(result, geographic.refusal());
+    return;
+  }
+  // As "XY to Geo": the "#.000000" texts, split into the DMS fields, which
+  // leaves the decimal-degree fields with general number text.
+  SplitConvertedAngle(geographic->latitude, result.latitude);
+  SplitConvertedAngle(geographic->longitude, result.longitude);
+  result.cells[0] = result.latitude.decimal;
+  result.cells[1] = result.longitude.decimal;
+  result.cells[2].clear();
+  AppendRecordAngle(result.cells[2], result.latitude, /*longitude=*/false);
+  result.cells[3].clear();
+  AppendRecordAngle(result.cells[3], result.longitude, /*longitude=*/true);
+  const double d = LongitudeDifference(geographic->longitude, inverse_->central_meridian());
+  if (std::fabs(d) > 3) {
+    result.status = RowStatus::BeyondThreeDegrees;
+    result.note = kFarFromCentralMeridianWarning;
+  } else {
+    result.status = RowStatus::Converted;
+  }
+  if (records_) {
+    worksheet::PointRecordTexts& r = result.record;
+    for (const auto& [angle, deg, min, sec, dd] :
+         {std::tuple{&result.latitude, &r.lat_deg, &r.lat_min, &r.lat_sec, &r.lat_dd},
+          std::tuple{&result.longitude, &r.lon_deg, &r.lon_min, &r.lon_sec, &r.lon_dd}}) {
+      *deg = FormatGeneral(angle->degrees);
+      *min = angle->minutes;
+      *sec = angle->seconds;
+      *dd = angle->decimal;
+    }
+  }
+}
+
+}  // namespace quorvane::lists

@@ -1,0 +1,124 @@
+#pragma once
+// One row of a list converted as the worksheet converts a point: the cells
+// read (cell_reading.hpp), then the conversion the worksheet's command runs,
+// prepared once from one reading of the parameters for the whole list. The
+// new cells hold the digits the worksheet's fields show after the same
+// command; a row that cannot be converted gets no new cells and the
+// worksheet's message as its note. Plain C++: the list run calls it on its
+// worker threads, each with a converter of its own or one shared (it holds
+// nothing that changes).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/conversion_outcome.hpp"
+#include "core/geographic_to_grid.hpp"
+#include "core/grid_to_geographic.hpp"
+#include "core/projection_settings.hpp"
+#include "core/utm_zone.hpp"
+#include "lists/converted_angle.hpp"
+#include "lists/list_records.hpp"
+#include "worksheet/point_file/point_file_format.hpp"
+
+namespace quorvane::lists {
+
+enum class Direction { GeographicToGrid, GridToGeographic };
+
+// The second column when the first one holds the whole pair.
+inline constexpr int kPairInOneCell = -1;
+
+struct ColumnChoice {
+  Direction direction = Direction::GeographicToGrid;
+  int first = 0;   // the latitude's or X's column, counted from 0
+  int second = 1;  // the longitude's or Y's, or kPairInOneCell
+  // The fields of the row of names, when there is one (0 when not): a row
+  // with more fields than names has a separator too many somewhere (a
+  // decimal comma, say), which would put other cells in the coordinates'
+  // columns, and is refused.
+  std::size_t named_fields = 0;
+};
+
+// The refusal of a row with more fields than the row of names:
+//   This row has 5 fields where the row of names has 4, so its cells may not
+//   stand under their names (a decimal comma?); it has not been converted.
+Refusal TooManyFields(std::size_t fields, std::size_t named_fields);
+
+enum class RowStatus {
+  Converted,
+  // Converted, with the longitude more than 3 degrees (strictly) from the
+  // central meridian, where the series lose accuracy.
+  BeyondThreeDegrees,
+  Refused,
+};
+
+// The names of the new columns after the input's, the note's last:
+//   geographic to grid: X, Y, Note
+//   grid to geographic: Latitude, Longitude, Latitude DMS, Longitude DMS, Note
+std::vector<std::string> NewColumnNames(Direction direction);
+
+// The refusal of a grid point whose text names a UTM zone (`given`) other
+// than the one the parameters form (nothing when they form none):
+//   The point is given in UTM zone 12 North, but the projection parameters
+//   form zone 11 North; it has not been converted.
+// ("... form no UTM zone; ..."). Nothing when the text names no zone or
+// the parameters' own.
+std::optional<Refusal> OtherZoneRefusal(const std::optional<UtmZone>& given,
+                                        const std::optional<UtmZone>& parameters);
+
+struct RowResult {
+  RowStatus status = RowStatus::Refused;
+  // The new cells, as many as NewColumnNames gives before the note; all
+  // empty for a refused row.
+  //   geographic to grid: X "000000.00", Y "0000000.00", as the worksheet's
+  //     grid fields show them after Enter in a decimal-degree field (for a
+  //     number) or in a DMS field (for an angle);
+  //   grid to geographic: the latitude and longitude as the decimal-degree
+  //     fields show them after "XY to Geo" (general number text, "49.5",
+  //     "-117.123457"), then both as the point file writes them
+  //     (34°03'08.50", -118°14'37.30").
+  std::array<std::string, 4> cells;
+  std::size_t cell_count = 0;
+  // Empty, the refusal's message, or kFarFromCentralMeridianWarning.
+  std::string note;
+  // The worksheet's fields as they would stand after the conversion, for a
+  // point-file record; filled only when the converter is asked for them.
+  worksheet::PointRecordTexts record;
+  // Room for the conversion's own work, kept from row to row.
+  ConvertedAngle latitude, longitude;
+};
+
+class RowConverter {
+ public:
+  // The conversion is prepared from `settings` here, once; `records` asks
+  // for the point-file texts of every row as well.
+  RowConverter(const ColumnChoice& columns, const ProjectionSettings& settings, bool records);
+
+  // Why the parameters allow no conversion in this direction (the message
+  // the worksheet shows for them), or nothing. Every row is then refused
+  // with it, once its cells have been read.
+  const std::optional<Refusal>& SettingsRefusal() const { return settings_refusal_; }
+
+  Direction direction() const { return columns_.direction; }
+
+  // Converts `record`'s cells into `result`, whose storage is reused.
+  void Convert(const Record& record, RowResult& result) const;
+
+ private:
+  void ConvertGeographic(const Record& record, RowResult& result) const;
+  void ConvertGrid(const Record& record, RowResult& result) const;
+  std::string_view Cell(const Record& record, int column) const;
+
+  ColumnChoice columns_;
+  bool records_;
+  std::optional<ForwardConversion> forward_;
+  std::optional<InverseConversion> inverse_;
+  std::optional<Refusal> settings_refusal_;
+  // The zone the parameters form, against which a point that names its own
+  // zone is checked.
+  std::optional<UtmZone> zone_;
+};
+
+}  // namespace quorvane::lists

@@ -1,0 +1,181 @@
+#include "lists/text_code_page.hpp"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace quorvane::lists {
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F; the five bytes Windows-1252
+// leaves undefined are read as the C1 control of the same number, as the
+// web's decoders do.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t Windows1252Character(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+  return byte;
+}
+
+void AppendCodePoint(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the valid UTF-8 sequence at `i`, or 0 when none starts
+// there (overlong forms, surrogates and values beyond U+10FFFF are not
+// valid); -1 when the text ends inside a sequence that could still be valid.
+int SequenceLength(std::string_view bytes, std::size_t i, char32_t& c) {
+  const auto lead = static_cast<unsigned char>(bytes[i]);
+  int length = 0;
+  char32_t minimum = 0;
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+    minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+    minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  for (int k = 1; k < length; ++k) {
+    if (i + static_cast<std::size_t>(k) >= bytes.size()) return -1;
+    const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+    if (!IsContinuation(next)) return 0;
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string_view EncodingName(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8: return "UTF-8";
+    case TextEncoding::Utf8WithBom: return "UTF-8 with byte-order mark";
+    case TextEncoding::Windows1252: return "Windows-1252";
+  }
+  return "";
+}
+
+bool IsAscii(std::string_view bytes) {
+  // Thirty-two bytes at a time: the high bits of all of them at once.
+  std::size_t i = 0;
+  for (; i + 32 <= bytes.size(); i += 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, bytes.data() + i, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) return false;
+  }
+  for (; i < bytes.size(); ++i)
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+  return true;
+}
+
+TextEncoding DetectEncoding(std::string_view sample, bool complete) {
+  if (sample.substr(0, kUtf8Bom.size()) == kUtf8Bom) return TextEncoding::Utf8WithBom;
+  for (std::size_t i = 0; i < sample.size();) {
+    char32_t c = 0;
+    const int length = SequenceLength(sample, i, c);
+    if (length == 0 || (length < 0 && complete)) return TextEncoding::Windows1252;
+    if (length < 0) break;  // the sample ends inside a character
+    i += static_cast<std::size_t>(length);
+  }
+  return TextEncoding::Utf8;
+}
+
+bool NeedsDecoding(std::string_view bytes, TextEncoding encoding) {
+  if (IsAscii(bytes)) return false;
+  if (encoding == TextEncoding::Windows1252) return true;
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t c = 0;
+    const int length = SequenceLength(bytes, i, c);
+    if (length <= 0) return true;
+    i += static_cast<std::size_t>(length);
+  }
+  return false;
+}
+
+void AppendAsUtf8(std::string& utf8, std::string_view bytes, TextEncoding encoding) {
+  if (IsAscii(bytes)) {
+    utf8 += bytes;
+    return;
+  }
+  utf8.reserve(utf8.size() + bytes.size() + bytes.size() / 2);
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) {
+      utf8 += static_cast<char>(byte);
+      ++i;
+      continue;
+    }
+    if (encoding != TextEncoding::Windows1252) {
+      char32_t c = 0;
+      const int length = SequenceLength(bytes, i, c);
+      if (length > 0) {
+        utf8.append(bytes.substr(i, static_cast<std::size_t>(length)));
+        i += static_cast<std::size_t>(length);
+        continue;
+      }
+    }
+    AppendCodePoint(utf8, Windows1252Character(byte));
+    ++i;
+  }
+}
+
+std::string Utf8ToWindows1252(std::string_view utf8) {
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    int length = SequenceLength(utf8, i, c);
+    if (length <= 0) {
+      // Not UTF-8: nothing this program makes, but never a broken byte.
+      bytes += '?';
+      ++i;
+      continue;
+    }
+    i += static_cast<std::size_t>(length);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      bytes += static_cast<char>(c);
+      continue;
+    }
+    char byte = '?';
+    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
+      // The C1 controls stand for the undefined bytes only when decoding.
+      if (kHighControls[k] == c && c > 0x9F) byte = static_cast<char>(0x80 + k);
+    }
+    bytes += byte;
+  }
+  return bytes;
+}
+
+}  // namespace quorvane::lists

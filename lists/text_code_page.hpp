@@ -1,0 +1,47 @@
+#pragma once
+// The code pages a list of points comes in and the point file goes out in:
+// UTF-8 (with or without a byte-order mark) and Windows-1252. Plain C++, so
+// that the list engine decodes and encodes on its worker threads without Qt.
+
+#include <string>
+#include <string_view>
+
+namespace quorvane::lists {
+
+enum class TextEncoding {
+  Utf8,         // UTF-8 without a byte-order mark (pure ASCII counts as this)
+  Utf8WithBom,  // UTF-8 that starts with the byte-order mark EF BB BF
+  Windows1252,  // one byte a character
+};
+
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The encoding's name as the list converter shows it: "UTF-8",
+// "UTF-8 with byte-order mark", "Windows-1252".
+std::string_view EncodingName(TextEncoding encoding);
+
+// The encoding of a list from its first bytes (`sample`, which may end in
+// the middle of a character when `complete` is false): a byte-order mark
+// says UTF-8; text that holds a byte sequence UTF-8 does not allow is
+// Windows-1252; anything else (ASCII or valid UTF-8) is UTF-8.
+TextEncoding DetectEncoding(std::string_view sample, bool complete);
+
+// True when every byte is below 0x80.
+bool IsAscii(std::string_view bytes);
+
+// True when AppendAsUtf8 would change `bytes`: Windows-1252 beyond ASCII,
+// or UTF-8 that is not valid throughout.
+bool NeedsDecoding(std::string_view bytes, TextEncoding encoding);
+
+// Appends `bytes` to `utf8` as UTF-8 text read in `encoding` (a byte-order
+// mark has been taken off before). UTF-8 is read leniently: a byte that
+// starts no valid sequence is taken as its Windows-1252 character, so that a
+// file whose first lines were plain ASCII and whose later ones hold a
+// Windows-1252 "é" loses nothing. Valid UTF-8 is appended as it is.
+void AppendAsUtf8(std::string& utf8, std::string_view bytes, TextEncoding encoding);
+
+// `utf8` in Windows-1252, one byte a character; a character the code page
+// does not hold becomes "?", as the point file writes it.
+std::string Utf8ToWindows1252(std::string_view utf8);
+
+}  // namespace quorvane::lists
