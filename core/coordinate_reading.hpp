@@ -92,6 +92,11 @@ struct LetterSQuestion {
 
 struct TextRefused {
   std::string message;
+  // The text is in none of the notations read, as opposed to one of them
+  // written wrongly (a minute of 75, a letter of the other axis): a caller
+  // with a plainer message for such a text (a field's "is not a number")
+  // may show that instead.
+  bool in_no_notation = false;
 };
 
 using PointTextReading = std::variant<PointRead, LetterSQuestion, TextRefused>;

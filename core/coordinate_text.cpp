@@ -34,11 +34,11 @@ CoordinateTextReading ReadCoordinateText(std::string_view text, CoordinateAxis a
                                      : axis == CoordinateAxis::Longitude ? "longitude"
                                                                          : "coordinate";
   const std::optional<std::vector<Token>> tokens = Tokenize(text, DecimalComma::Allowed);
-  if (!tokens) return TextRefused{UnreadableCoordinateMessage(text, axis_name)};
+  if (!tokens) return TextRefused{UnreadableCoordinateMessage(text, axis_name), true};
   const ParsedOrProblem parsed = ParseCoordinate(text, *tokens, 0, tokens->size());
   if (const auto* problem = std::get_if<CoordinateProblem>(&parsed))
-    return TextRefused{problem->specific ? problem->message
-                                         : UnreadableCoordinateMessage(text, axis_name)};
+    return problem->specific ? TextRefused{problem->message}
+                             : TextRefused{UnreadableCoordinateMessage(text, axis_name), true};
   const ParsedCoordinate& coordinate = std::get<ParsedCoordinate>(parsed);
 
   CoordinateRead read;

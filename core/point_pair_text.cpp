@@ -83,7 +83,7 @@ PointTextReading ReadSeparated(std::string_view text, std::size_t at, DecimalCom
   const bool one_empty =
       TrimBlanks(text.substr(0, at)).empty() || TrimBlanks(text.substr(at + 1)).empty();
   if (one_empty && (a || b)) return TextRefused{OneCoordinateMessage(text)};
-  return TextRefused{UnreadablePointMessage(text, mgrs_lettering)};
+  return TextRefused{UnreadablePointMessage(text, mgrs_lettering), true};
 }
 
 bool IsKind(const std::vector<Token>& tokens, std::size_t i, TokenKind kind) {
@@ -94,7 +94,7 @@ bool IsKind(const std::vector<Token>& tokens, std::size_t i, TokenKind kind) {
 // letter shows to end the first coordinate or begin the second.
 PointTextReading ReadBlankSplit(std::string_view text, bool mgrs_lettering) {
   const std::optional<std::vector<Token>> tokens = Tokenize(text, DecimalComma::No);
-  if (!tokens) return TextRefused{UnreadablePointMessage(text, mgrs_lettering)};
+  if (!tokens) return TextRefused{UnreadablePointMessage(text, mgrs_lettering), true};
   std::vector<std::size_t> gaps;
   std::vector<std::size_t> marked;
   for (std::size_t i = 0; i < tokens->size(); ++i) {
@@ -134,7 +134,7 @@ PointTextReading ReadBlankSplit(std::string_view text, bool mgrs_lettering) {
     const Split split = split_at(gap);
     if (Parsed(split.first) && Parsed(split.second)) return TextRefused{NoPlainSplitMessage(text)};
   }
-  return TextRefused{UnreadablePointMessage(text, mgrs_lettering)};
+  return TextRefused{UnreadablePointMessage(text, mgrs_lettering), true};
 }
 
 }  // namespace

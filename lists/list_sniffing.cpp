@@ -5,7 +5,10 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <variant>
+#include <vector>
 
+#include "core/coordinate_text.hpp"
 #include "lists/cell_reading.hpp"
 
 namespace quorvane::lists {
@@ -66,16 +69,41 @@ std::optional<int> ColumnNamed(const std::vector<std::string>& names,
   return std::nullopt;
 }
 
+// Whether blanks stand inside the points of the list rather than between
+// its columns: one of its first lines, read whole, is a point written with
+// blanks inside a coordinate ("49 30 15.2N 123 6W") or UTM text or MGRS
+// ("11N 385212 3768464"), which split at its blanks would fall apart.
+bool BlanksInsidePoints(std::string_view text) {
+  int lines = 0;
+  while (!text.empty() && lines < 3) {
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    ++lines;
+    const PointTextReading reading = ReadPointText(line, {.mgrs_lettering = true});
+    if (std::holds_alternative<LetterSQuestion>(reading)) return true;
+    const auto* read = std::get_if<PointRead>(&reading);
+    if (read && read->notation != CoordinateNotation::DecimalDegrees &&
+        read->notation != CoordinateNotation::GridXY)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Separator DetectSeparator(std::string_view text) {
-  for (const Separator separator : {Separator::Tab, Separator::Semicolon, Separator::Comma,
-                                    Separator::Blanks})
+  const bool blanks = !BlanksInsidePoints(text);
+  const auto candidates = blanks ? std::vector{Separator::Tab, Separator::Semicolon,
+                                               Separator::Comma, Separator::Blanks}
+                                 : std::vector{Separator::Tab, Separator::Semicolon,
+                                               Separator::Comma};
+  for (const Separator separator : candidates)
     if (EveryRowAlike(FieldCounts(text, separator))) return separator;
   Separator best = Separator::Comma;
   std::size_t best_rows = 0;
-  for (const Separator separator : {Separator::Tab, Separator::Semicolon, Separator::Comma,
-                                    Separator::Blanks}) {
+  for (const Separator separator : candidates) {
     const std::vector<std::size_t> counts = FieldCounts(text, separator);
     const auto rows = static_cast<std::size_t>(
         std::count_if(counts.begin(), counts.end(), [](std::size_t n) { return n >= 2; }));
@@ -92,8 +120,9 @@ bool DetectHeader(std::string_view text, Separator separator) {
   if (records.empty()) return false;
   const std::vector<std::string>& first = records[0];
   if (records.size() == 1)
-    return std::none_of(first.begin(), first.end(),
-                        [](const std::string& cell) { return LooksLikeCoordinate(cell); });
+    return std::none_of(first.begin(), first.end(), [](const std::string& cell) {
+      return LooksLikeCoordinate(cell) || LooksLikePoint(cell);
+    });
   const std::vector<std::string>& second = records[1];
   for (std::size_t i = 0; i < first.size() && i < second.size(); ++i)
     if (!first[i].empty() && !LooksLikeCoordinate(first[i]) && LooksLikeCoordinate(second[i]))
@@ -169,13 +198,11 @@ ColumnChoice ProposeColumnsOnly(std::string_view text, const ListFormat& format)
     return {degrees ? Direction::GeographicToGrid : Direction::GridToGeographic, columns[0],
             columns[1]};
   }
-  // One cell may hold the pair: a geographic one when its first number
-  // lies within 180.
+  // One cell may hold the pair: a grid one when the reader takes it for X
+  // and Y, UTM or MGRS.
   const int first = columns.empty() ? 0 : columns[0];
   const std::string cell = static_cast<std::size_t>(first) < row.size() ? row[first] : "";
-  const Outcome<GridReading> pair = ReadGridPair(cell);
-  const bool grid = pair && (std::fabs(pair->x) > 180 || std::fabs(pair->y) > 180);
-  return {grid ? Direction::GridToGeographic : Direction::GeographicToGrid, first,
+  return {PairLooksLikeGrid(cell) ? Direction::GridToGeographic : Direction::GeographicToGrid, first,
           kPairInOneCell};
 }
 

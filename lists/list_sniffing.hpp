@@ -27,12 +27,14 @@ struct ListFormat {
 // looked at): the first of tab, semicolon and comma that gives every row
 // the same number of fields, at least two; else blanks, when they do; else
 // the one of the four that gives the most rows two fields or more; a comma
-// when none does.
+// when none does. Blanks are not taken when one of the first lines reads
+// whole as a point that has blanks inside its coordinates (DMS without
+// marks, UTM text, MGRS with blanks): the list is then one column of points.
 Separator DetectSeparator(std::string_view text);
 
 // Whether the first record holds names: a cell of it is not a coordinate
 // while the cell under it in the second record is, or, in a list of one
-// record, none of its cells is a coordinate.
+// record, none of its cells is a coordinate or a point.
 bool DetectHeader(std::string_view text, Separator separator);
 
 // The names the window offers for the columns: the first record's fields

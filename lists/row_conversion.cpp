@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/mgrs.hpp"
 #include "core/number_text.hpp"
 #include "core/tm_series.hpp"
 #include "lists/cell_reading.hpp"
@@ -61,6 +62,13 @@ void Refuse(RowResult& result, const Refusal& refusal) {
   result.note = refusal.message;
 }
 
+// The note of a converted row: what the reader said, then the warning.
+void Note(RowResult& result, const std::string& reading_note) {
+  result.note = reading_note;
+  if (result.status == RowStatus::BeyondThreeDegrees)
+    result.note += (result.note.empty() ? "" : " ") + std::string(kFarFromCentralMeridianWarning);
+}
+
 }  // namespace
 
 std::optional<Refusal> OtherZoneRefusal(const std::optional<UtmZone>& given,
@@ -80,7 +88,10 @@ std::vector<std::string> NewColumnNames(Direction direction) {
 
 RowConverter::RowConverter(const ColumnChoice& columns, const ProjectionSettings& settings,
                            bool records)
-    : columns_(columns), records_(records), zone_(UtmZoneOfParameters(settings)) {
+    : columns_(columns),
+      records_(records),
+      zone_(UtmZoneOfParameters(settings)),
+      reading_{.mgrs_lettering = HasMgrsLettering(settings)} {
   if (columns.direction == Direction::GeographicToGrid) {
     Outcome<ForwardConversion> forward = ForwardConversion::Prepare(settings);
     if (forward)
@@ -158,12 +169,9 @@ void RowConverter::ConvertGeographic(const Record& record, RowResult& result) co
   AppendPattern(result.cells[0], grid->series.x, kX);
   result.cells[1].clear();
   AppendPattern(result.cells[1], grid->series.y, kY);
-  if (grid->far_from_central_meridian) {
-    result.status = RowStatus::BeyondThreeDegrees;
-    result.note = kFarFromCentralMeridianWarning;
-  } else {
-    result.status = RowStatus::Converted;
-  }
+  result.status = grid->far_from_central_meridian ? RowStatus::BeyondThreeDegrees
+                                                  : RowStatus::Converted;
+  Note(result, point->note);
   if (records_) {
     // The DMS fields as choosing "DMS" splits the decimal degrees, so that
     // the record holds one point.
@@ -179,7 +187,7 @@ void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
   result.cell_count = 4;
   const Outcome<GridReading> grid =
       columns_.second == kPairInOneCell
-          ? ReadGridPair(Cell(record, columns_.first))
+          ? ReadGridPair(Cell(record, columns_.first), reading_)
           : ReadGridCells(Cell(record, columns_.first), Cell(record, columns_.second));
   if (!grid) {
     Refuse(result, grid.refusal());
@@ -191,8 +199,8 @@ void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
     return;
   }
   if (records_) {
-    result.record.x = result.cells[0];
-    result.record.y = result.cells[1];
+    result.record.x = grid->x_text;
+    result.record.y = grid->y_text;
   }
   // No point is moved into the parameters' zone unasked.
   if (const std::optional<Refusal> other_zone = OtherZoneRefusal(grid->zone, zone_)) {
@@ -219,12 +227,8 @@ void RowConverter::ConvertGrid(const Record& record, RowResult& result) const {
   result.cells[3].clear();
   AppendRecordAngle(result.cells[3], result.longitude, /*longitude=*/true);
   const double d = LongitudeDifference(geographic->longitude, inverse_->central_meridian());
-  if (std::fabs(d) > 3) {
-    result.status = RowStatus::BeyondThreeDegrees;
-    result.note = kFarFromCentralMeridianWarning;
-  } else {
-    result.status = RowStatus::Converted;
-  }
+  result.status = std::fabs(d) > 3 ? RowStatus::BeyondThreeDegrees : RowStatus::Converted;
+  Note(result, grid->note);
   if (records_) {
     worksheet::PointRecordTexts& r = result.record;
     for (const auto& [angle, deg, min, sec, dd] :

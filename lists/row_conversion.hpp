@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/conversion_outcome.hpp"
+#include "core/coordinate_text.hpp"
 #include "core/geographic_to_grid.hpp"
 #include "core/grid_to_geographic.hpp"
 #include "core/projection_settings.hpp"
@@ -81,7 +82,8 @@ struct RowResult {
   //     (34°03'08.50", -118°14'37.30").
   std::array<std::string, 4> cells;
   std::size_t cell_count = 0;
-  // Empty, the refusal's message, or kFarFromCentralMeridianWarning.
+  // Empty, the refusal's message, or what the reader said of the cells (a
+  // decimal comma) and kFarFromCentralMeridianWarning, in that order.
   std::string note;
   // The worksheet's fields as they would stand after the conversion, for a
   // point-file record; filled only when the converter is asked for them.
@@ -119,6 +121,9 @@ class RowConverter {
   // The zone the parameters form, against which a point that names its own
   // zone is checked.
   std::optional<UtmZone> zone_;
+  // Whether a grid cell may hold an MGRS reference: the parameters' axes are
+  // those MGRS letters.
+  PointTextOptions reading_;
 };
 
 }  // namespace quorvane::lists

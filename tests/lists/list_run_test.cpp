@@ -109,12 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"34\u00B003'08.50\"\"\",\"-118\u00B014'37.30\"\"\",Fence corner,385212.05,"
                    "3768464.75,\n",
                    "1 row: 1 converted, 0 refused, 0 beyond 3\u00B0"},
-        // Windows-1252 is read and written as UTF-8.
+        // Windows-1252 is read and written as UTF-8; a decimal comma in a
+        // cell of its own is read, and the note says so.
         OutputCase{"windows_1252",
                    "Name;Lat;Lon\rCaf\xE9 \x80;49,5;-115,5\rRue;0.25;-116.75\r",
-                   "Name;Lat;Lon;X;Y;Note\rCaf\u00E9 \u20AC;49,5;-115,5;;;\"The Latitude \"\"49,5\"\" "
-                   "is not a number.\"\rRue;0.25;-116.75;527818.87;0027631.01;\r",
-                   "2 rows: 1 converted, 1 refused (row 1), 0 beyond 3\u00B0"},
+                   "Name;Lat;Lon;X;Y;Note\rCaf\u00E9 \u20AC;49,5;-115,5;608612.97;5483903.05;"
+                   "\"Read with a decimal comma: \"\",\"\" was taken as the decimal point.\"\r"
+                   "Rue;0.25;-116.75;527818.87;0027631.01;\r",
+                   "2 rows: 2 converted, 0 refused, 0 beyond 3\u00B0"},
         // A row with a separator too many is not converted with its cells
         // shifted out from under their names; the new columns of every row
         // stand after the widest row's fields.
@@ -128,8 +130,44 @@ INSTANTIATE_TEST_SUITE_P(
         // A pair in one cell.
         OutputCase{"pair_in_one_cell", "Position\n\"-33.75, -114.25\"\n",
                    "Position,X,Y,Note\n\"-33.75, -114.25\",754741.51,-3737641.36,\n",
-                   "1 row: 1 converted, 0 refused, 0 beyond 3\u00B0"}),
+                   "1 row: 1 converted, 0 refused, 0 beyond 3\u00B0"},
+        // Pairs in the notations people paste: letters, UTM text of the
+        // parameters' zone, and what is refused: another zone, MGRS on
+        // axes MGRS does not letter, the letter S that could be either.
+        OutputCase{"notations_in_one_cell",
+                   "Where\n"
+                   "11N 385212.05 3768464.75\n"
+                   "49 30 15.2N 123 6W\n"
+                   "12N 500000 4000000\n"
+                   "11SLT8521268464\n"
+                   "11S 500000 4000000\n",
+                   "Where,Latitude,Longitude,Latitude DMS,Longitude DMS,Note\n"
+                   "11N 385212.05 3768464.75,34.052361,-118.243694,\"34\u00B003'08.50\"\"\","
+                   "\"-118\u00B014'37.30\"\"\",\n"
+                   "49 30 15.2N 123 6W,,,,,\"The cell \"\"49 30 15.2N 123 6W\"\" is read as "
+                   "degrees, minutes and seconds, not as an X and a Y.\"\n"
+                   "12N 500000 4000000,,,,,\"The point is given in UTM zone 12 North, but the "
+                   "projection parameters form zone 11 North; it has not been converted.\"\n"
+                   "11SLT8521268464,,,,,\"The MGRS reference \"\"11SLT8521268464\"\" is read only "
+                   "when the projection parameters have the axes of WGS 1984 or GRS 1980: other "
+                   "spheroids letter their 100 km squares differently.\"\n"
+                   "11S 500000 4000000,,,,,\"The letter S in the UTM text \"\"11S 500000 "
+                   "4000000\"\" may stand for the southern hemisphere or for latitude band S "
+                   "(32\u00B0N to 40\u00B0N); write the zone with \"\"south\"\" or \"\"north\"\" to "
+                   "say which.\"\n",
+                   "5 rows: 1 converted, 4 refused (rows 2, 3, 4, 5), 0 beyond 3\u00B0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WholeLists, PointFileFormatOfAGridList) {
+  // The record holds X and Y as they were given, beside the angles found.
+  const Converted converted =
+      Convert("x,y\n608612.97,5483903.05\n500000,0\n", OutputFormat::PointFile);
+  EXPECT_EQ(converted.output.substr(std::string(testing::kDefaultHeaderText).size()),
+            "49\xB0" "30'00.00\" -115\xB0" "30'00.00\" 49.500000\xB0-115.500000\xB0"
+            "608612.97 5483903.05 \r\n"
+            "00\xB0" "00'00.00\" -117\xB0" "00'00.00\" 00.000000\xB0-117.000000\xB0"
+            "500000.00 0000000.00 \r\n");
+}
 
 TEST(WholeLists, PointFileFormat) {
   const Converted converted =

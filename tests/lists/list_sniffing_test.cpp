@@ -57,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Separator::Tab, true, {kGeo, 0, kPairInOneCell}, {"Position", " Label"}},
         LookCase{"dms_cells", "lat,lon\n34\u00B003'08.50\",-118\u00B014'37.30\"\n",
                  Separator::Comma, true, {kGeo, 0, 1}, {"lat", "lon"}},
+        // Blanks inside the points do not split them into columns.
+        LookCase{"one_column_of_utm_text", "Where\n11N 385212 3768464\n12N 1 2\n",
+                 Separator::Comma, true, {kGrid, 0, kPairInOneCell}, {"Where"}},
+        LookCase{"one_column_of_mgrs", "11S LT 85212 68464\n", Separator::Comma, false,
+                 {kGrid, 0, kPairInOneCell}, {"Column 1"}},
+        LookCase{"one_column_of_dms_with_letters", "49 30 15.2N 123 6W\n", Separator::Comma,
+                 false, {kGeo, 0, kPairInOneCell}, {"Column 1"}},
         LookCase{"quoted_line_break_in_a_name", "\"Lat\nitude\",lon\n1,2\n", Separator::Comma,
                  true, {kGeo, 0, 1}, {"Lat\nitude", "lon"}}),
     [](const auto& info) { return std::string(info.param.name); });
