@@ -41,6 +41,7 @@
 
 #include "details/point_details_window.hpp"
 #include "info/frm_about.hpp"
+#include "info/eagle_drawing.hpp"
 #include "info/frm_help.hpp"
 #include "info/help_text.hpp"
 #include "info/info_windows.hpp"
@@ -270,6 +271,7 @@ class TestWindowGeometry : public QObject {
   void parametersWindowKeepsItsLayout();
   void helpWindowShowsTheWholeText();
   void creditsWindowKeepsItsLayout();
+  void creditsEagleIsTheDrawingPixelForPixel();
   void headingsUseAnInstalledRoundedOrSansFace();
   void framesDrawNothingOverTheirControls();
   void windowsOfThePointKeepTheirLayout();
@@ -436,6 +438,22 @@ void TestWindowGeometry::creditsWindowKeepsItsLayout() {
   FrmAbout& window = quorvane::info::ShowCreditsWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   CheckWindow(&window, &window);
+}
+
+// The eagle the credits window shows, in the screen's own pixels, is the
+// drawing painted afresh at that size, whether it came from the runs the
+// build made or was painted as the window opened.
+void TestWindowGeometry::creditsEagleIsTheDrawingPixelForPixel() {
+  FrmAbout& window = quorvane::info::ShowCreditsWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QLabel* picture = quorvane::testing::Credits(window).Picture1;
+  const QPixmap shown = picture->pixmap();
+  QCOMPARE(shown.devicePixelRatio(), window.devicePixelRatioF());
+  QCOMPARE(shown.size(), picture->contentsRect().size() * window.devicePixelRatioF());
+  QImage pixels = shown.toImage().convertToFormat(QImage::Format_RGB32);
+  pixels.setDevicePixelRatio(1.0);
+  QCOMPARE(pixels,
+           quorvane::info::DrawnEagle(shown.size()).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
