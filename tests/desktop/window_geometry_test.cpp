@@ -54,8 +54,10 @@
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "tests/support/zone_window_controls.hpp"
+#include "ui/drawn_icon.hpp"
 #include "ui/rule_line.hpp"
 #include "worksheet/frm_main.hpp"
+#include "worksheet/globe_drawing.hpp"
 #include "zone/zone_window.hpp"
 
 using quorvane::parameters::FrmParm;
@@ -272,6 +274,7 @@ class TestWindowGeometry : public QObject {
   void helpWindowShowsTheWholeText();
   void creditsWindowKeepsItsLayout();
   void creditsEagleIsTheDrawingPixelForPixel();
+  void worksheetGlobeIsTheDrawingPixelForPixel();
   void headingsUseAnInstalledRoundedOrSansFace();
   void framesDrawNothingOverTheirControls();
   void windowsOfThePointKeepTheirLayout();
@@ -454,6 +457,23 @@ void TestWindowGeometry::creditsEagleIsTheDrawingPixelForPixel() {
   pixels.setDevicePixelRatio(1.0);
   QCOMPARE(pixels,
            quorvane::info::DrawnEagle(shown.size()).convertToFormat(QImage::Format_RGB32));
+}
+
+// The globe button's picture and the worksheet's icon, at each size a window
+// frame takes in the screen's own pixels, are the drawing painted afresh,
+// whether the build painted that size or the program does as it runs.
+void TestWindowGeometry::worksheetGlobeIsTheDrawingPixelForPixel() {
+  worksheet_ = quorvane::testing::NewWorksheet();
+  ShowAndWait(worksheet_);
+  const quorvane::ui::Drawing globe = quorvane::worksheet::GlobeDrawing();
+  QCOMPARE(Controls().Image1->Picture().toImage(), quorvane::ui::PaintDrawing(globe, 64));
+  const qreal ratio = worksheet_->devicePixelRatioF();
+  for (const int side : quorvane::ui::OfferedIconSizes()) {
+    QImage icon = worksheet_->windowIcon().pixmap(QSize(side, side), ratio).toImage();
+    icon.setDevicePixelRatio(1.0);
+    QVERIFY(icon.width() >= qRound(side * ratio));
+    QCOMPARE(icon, quorvane::ui::PaintDrawing(globe, icon.width()));
+  }
 }
 
 void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {
