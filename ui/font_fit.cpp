@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextEdit>
+#include <QEvent>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -95,13 +96,15 @@ FitObserver& Observer() {
   return observer;
 }
 
-// The largest candidate size of `base` at which `fits` holds. The
-// candidates are the half-point sizes below the font's own (for a font
-// given in pixels, below the size it shows in), largest first, so that the
-// result does not depend on where the font started; the answer is the
-// first that fits, or the smallest. A candidate whose scaled measurement
-// already rules it out is not measured.
-QFont LargestFittingFont(const QFont& base, FontFits& fits) {
+// The first candidate size of `base`, largest first, at which `fits_at`
+// (given the font and the scale of its engine to the starting font's)
+// holds. The candidates are the half-point sizes below the font's own (for
+// a font given in pixels, below the size it shows in), largest first, so
+// that the result does not depend on where the font started; the answer is
+// the font itself where it holds there, else the first candidate that
+// holds, or the smallest.
+template <typename FitsAt>
+QFont FirstCandidateThat(const QFont& base, FitsAt fits_at) {
   const QFontInfo shown(base);
   const double top = base.pointSizeF() > 0 ? base.pointSizeF() : shown.pointSizeF();
   const double dpi = ScreenDpi();
@@ -114,10 +117,7 @@ QFont LargestFittingFont(const QFont& base, FontFits& fits) {
     return std::min<double>(EnginePixels(points, dpi), exact) /
            std::max(base_pixels, top * dpi / 72.0);
   };
-  auto fits_at = [&fits, &base](const QFont& font, double scale) {
-    return fits.AtLeast(base, scale) <= 1.0 && fits.Measured(font) <= 1.0;
-  };
-  if (fits.AtLeast(base, 1.0) <= 1.0 && fits.Measured(base) <= 1.0) return base;
+  if (fits_at(base, 1.0)) return base;
   const int first_half_points = static_cast<int>(std::ceil(top * 2 - 1e-9)) - 1;
   const int last_half_points = static_cast<int>(kSmallestFitPoints * 2);
   if (first_half_points < last_half_points) return base;
@@ -129,6 +129,63 @@ QFont LargestFittingFont(const QFont& base, FontFits& fits) {
   }
   return candidate;
 }
+
+// The largest candidate size of `base` at which `fits` holds. A candidate
+// whose scaled measurement already rules it out is not measured.
+QFont LargestFittingFont(const QFont& base, FontFits& fits) {
+  return FirstCandidateThat(base, [&fits, &base](const QFont& font, double scale) {
+    return fits.AtLeast(base, scale) <= 1.0 && fits.Measured(font) <= 1.0;
+  });
+}
+
+// The largest candidate size of `base` that the scaled measurement leaves
+// possible: where nothing is measured exactly, the font the search will
+// measure first, and nearly always its answer.
+QFont LargestPossibleFont(const QFont& base, FontFits& fits) {
+  return FirstCandidateThat(base, [&fits, &base](const QFont&, double scale) {
+    return fits.AtLeast(base, scale) <= 1.0;
+  });
+}
+
+// Finds the font for `area` from `base` and keeps it under `key`, sets it on
+// `area` where it is not what `area` shows, and tells the observer.
+QFont FitAndKeep(QWidget& area, const QFont& base, const FitKey& key, FontFits& fits) {
+  const QFont found = LargestFittingFont(base, fits);
+  FoundBefore().emplace(key, found == base ? 0.0 : found.pointSizeF());
+  if (found != area.font()) area.setFont(found);
+  if (Observer()) Observer()(area, base, fits, found);
+  return found;
+}
+
+// Waits for a text box to be shown, then fits its font in the layout the
+// box made as it was shown (ShrinkTextBoxFontWhenShown).
+class FitWhenShown : public QObject {
+ public:
+  FitWhenShown(QTextEdit& box, const QFont& base, FitKey key, std::unique_ptr<TextFitsBox> fits)
+      : QObject(&box), box_(box), base_(base), key_(std::move(key)), fits_(std::move(fits)) {
+    box.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &box_ && event->type() == QEvent::Show) {
+      box_.removeEventFilter(this);
+      FitAndKeep(box_, base_, key_, *fits_);
+      // Measured at the box's designed width; a box shown narrower (a window
+      // smaller than its design) wraps at its own width again.
+      QTextDocument& document = *box_.document();
+      if (document.textWidth() != box_.viewport()->width())
+        document.setTextWidth(box_.viewport()->width());
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QTextEdit& box_;
+  const QFont base_;
+  const FitKey key_;
+  std::unique_ptr<TextFitsBox> fits_;
+};
 
 }  // namespace
 
@@ -149,12 +206,26 @@ QFont ShrinkFontToFit(QWidget& area, FontFits&& fits) {
   // font: the answer is kept for the rest of the run, for the next time the
   // window is opened.
   if (SetFontFoundBefore(area)) return area.font();
+  // A copy: the area's own font changes once the font is found.
   const QFont base = area.font();
-  const QFont found = LargestFittingFont(base, fits);
-  FoundBefore().emplace(KeyOf(area), found == base ? 0.0 : found.pointSizeF());
-  if (found != base) area.setFont(found);
-  if (Observer()) Observer()(area, base, fits, found);
-  return found;
+  return FitAndKeep(area, base, KeyOf(area), fits);
+}
+
+void ShrinkTextBoxFontWhenShown(QTextEdit& box, const QString& text, int unbroken_lines) {
+  if (SetFontFoundBefore(box)) {
+    box.setPlainText(text);
+    return;
+  }
+  // Measured at the box's size now, from the font it has now.
+  auto fits = std::make_unique<TextFitsBox>(box, text, unbroken_lines);
+  const QFont base = box.font();
+  FitKey key = KeyOf(box);
+  // The text goes in at the font the search will measure first; the box
+  // lays it out only as it is shown, and that layout is then measured.
+  const QFont likely = LargestPossibleFont(base, *fits);
+  if (likely != base) box.setFont(likely);
+  box.setPlainText(text);
+  new FitWhenShown(box, base, std::move(key), std::move(fits));
 }
 
 void ObserveFontFitting(FitObserver observer) { Observer() = std::move(observer); }
@@ -249,14 +320,14 @@ TextFitsBox::~TextFitsBox() = default;
 double TextFitsBox::Measured(const QFont& font) {
   // The box's own document, laid out again for each font measured. A box
   // not yet shown has not sized its inside, so the width is given here;
-  // the box sets the same once it is shown.
+  // the box sets the same once it is shown. A box that holds the text
+  // already, laid out at this font and width (as it was shown), is
+  // measured as it stands: the document lays itself out again at every
+  // change of font, width or text.
   if (box_.font() != font) box_.setFont(font);
   QTextDocument& document = *box_.document();
-  document.setTextWidth(room_.width());
-  if (!text_set_) {
-    box_.setPlainText(text_);
-    text_set_ = true;
-  }
+  if (document.textWidth() != room_.width()) document.setTextWidth(room_.width());
+  if (document.isEmpty()) box_.setPlainText(text_);
   // Asking for the size lays the whole document out, every block included.
   const double height = std::ceil(document.documentLayout()->documentSize().height());
   double worst = std::sqrt(height / std::max(1, room_.height()));
