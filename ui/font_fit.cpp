@@ -33,16 +33,31 @@ int LabelTextFlags(const QLabel& label) {
   return label.buddy() && label.text().contains(u'&') ? Qt::TextShowMnemonic : 0;
 }
 
+// The size of the box a one-line `text` takes in `font` with the text
+// `flags` (an access key shown or not; no alignment, which moves the box in
+// its room but does not change its size), as QFontMetrics::boundingRect
+// gives it in the room a caption is measured in. The captions are fixed
+// texts in the few fonts of a run, and each is asked for several times (to
+// fit a window's font, to size the caption, and again each time the window
+// opens), so each answer is kept for the rest of the run, by the font's
+// description (a QFont must not outlive the application).
+QSize TextExtent(const QFont& font, int flags, const QString& text) {
+  static std::map<std::tuple<QString, int, QString>, QSize> measured;
+  auto [known, added] = measured.try_emplace({font.toString(), flags, text});
+  if (added)
+    known->second =
+        QFontMetrics(font).boundingRect(0, 0, kCaptionRoom, kCaptionRoom, flags, text).size();
+  return known->second;
+}
+
 // The width a control's caption takes in `font`, measured as the control
 // measures it for its size hint (a button shows "&Save" as "Save").
 int CaptionWidth(const QWidget& control, const QFont& font) {
-  const QFontMetrics metrics(font);
-  const QRect room(0, 0, kCaptionRoom, kCaptionRoom);
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-    return metrics.boundingRect(room, Qt::TextShowMnemonic, button->text()).width();
+    return TextExtent(font, Qt::TextShowMnemonic, button->text()).width();
   const auto* label = qobject_cast<const QLabel*>(&control);
   Q_ASSERT(label);
-  return metrics.boundingRect(room, LabelTextFlags(*label), label->text()).width();
+  return TextExtent(font, LabelTextFlags(*label), label->text()).width();
 }
 
 // Whether a label's size hint is its margins around its caption laid out on
@@ -280,19 +295,16 @@ QSize CaptionSize(const QLabel& label) {
   if (text.isEmpty() || !plain_text || selectable || label.wordWrap() || !IsPlainCaption(label))
     return label.sizeHint();
   // As QLabel measures a plain caption: polished first (a style may change
-  // the font), in a box of the fixed room less the margins, aligned as it
-  // shows but not centred (centring rounds).
+  // the font), in a box of the fixed room less the margins (a room far
+  // wider than one line of any caption, so the same box as in the full
+  // room), whatever its alignment (which moves the box, not its size).
   label.ensurePolished();
   const QMargins margins = label.contentsMargins();
   const int extra = 2 * label.margin();
   const QSize around(extra + margins.left() + margins.right(),
                      extra + margins.top() + margins.bottom());
-  const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-  const Qt::Alignment shown = QStyle::visualAlignment(direction, label.alignment());
-  const int flags = (shown & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | LabelTextFlags(label);
-  const QRect box = label.fontMetrics().boundingRect(0, 0, kCaptionRoom - around.width(),
-                                                     kCaptionRoom, flags, text);
-  return (box.size() + around).expandedTo(label.minimumSize());
+  const QSize box = TextExtent(label.font(), LabelTextFlags(label), text);
+  return (box + around).expandedTo(label.minimumSize());
 }
 
 // What AtLeast needs of the starting font: the width of the given line
