@@ -2,22 +2,23 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextEdit>
-#include <QEvent>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace quorvane::ui {
@@ -33,6 +34,20 @@ int LabelTextFlags(const QLabel& label) {
   return label.buddy() && label.text().contains(u'&') ? Qt::TextShowMnemonic : 0;
 }
 
+// The description of `font` (QFont::toString), for the fonts of a run's
+// captions, which are nearly always the one font of a window and its
+// children: the last one asked about is kept, until the application ends.
+const QString& FontDescription(const QFont& font) {
+  struct Described {
+    QFont font;
+    QString description;
+  };
+  static std::optional<Described> last;
+  if (!last) qAddPostRoutine([] { last.reset(); });
+  if (!last || last->font != font) last = Described{font, font.toString()};
+  return last->description;
+}
+
 // The size of the box a one-line `text` takes in `font` with the text
 // `flags` (an access key shown or not; no alignment, which moves the box in
 // its room but does not change its size), as QFontMetrics::boundingRect
@@ -43,7 +58,7 @@ int LabelTextFlags(const QLabel& label) {
 // description (a QFont must not outlive the application).
 QSize TextExtent(const QFont& font, int flags, const QString& text) {
   static std::map<std::tuple<QString, int, QString>, QSize> measured;
-  auto [known, added] = measured.try_emplace({font.toString(), flags, text});
+  auto [known, added] = measured.try_emplace({FontDescription(font), flags, text});
   if (added)
     known->second =
         QFontMetrics(font).boundingRect(0, 0, kCaptionRoom, kCaptionRoom, flags, text).size();

@@ -274,6 +274,7 @@ class TestWindowGeometry : public QObject {
   void helpWindowShowsTheWholeText();
   void creditsWindowKeepsItsLayout();
   void creditsEagleIsTheDrawingPixelForPixel();
+  void creditsPictureBorderIsASunkenPanel();
   void worksheetGlobeIsTheDrawingPixelForPixel();
   void headingsUseAnInstalledRoundedOrSansFace();
   void framesDrawNothingOverTheirControls();
@@ -457,6 +458,25 @@ void TestWindowGeometry::creditsEagleIsTheDrawingPixelForPixel() {
   pixels.setDevicePixelRatio(1.0);
   QCOMPARE(pixels,
            quorvane::info::DrawnEagle(shown.size()).convertToFormat(QImage::Format_RGB32));
+}
+
+// The eagle's sunken border, which the picture paints for itself, is the
+// border of a QLabel with a sunken panel frame of the same width, in the
+// same place and palette, pixel for pixel, and leaves the picture the same
+// room inside it.
+void TestWindowGeometry::creditsPictureBorderIsASunkenPanel() {
+  FrmAbout& window = quorvane::info::ShowCreditsWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QLabel* picture = quorvane::testing::Credits(window).Picture1;
+  QLabel reference(&window);
+  reference.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  reference.setLineWidth(2);
+  reference.setAlignment(picture->alignment());
+  reference.setGeometry(picture->geometry());
+  reference.setPixmap(picture->pixmap());
+  reference.show();
+  QCOMPARE(picture->contentsRect(), reference.contentsRect());
+  QCOMPARE(picture->grab().toImage(), reference.grab().toImage());
 }
 
 // The globe button's picture and the worksheet's icon, at each size a window
