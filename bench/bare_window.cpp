@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -167,6 +168,32 @@ QWidget* BuildChild(const WidgetSketch& sketch, QWidget* parent) {
   return widget;
 }
 
+// A picture in the sketch file as its pixels, not as an image file: reading
+// an image file back loads Qt's image-format plugins, which the program's
+// start loads inside its timed step (its menu bar's icon) and a bare window
+// must load there too, not beforehand while its sketch is read.
+void WritePicture(QDataStream& out, const QPixmap& picture) {
+  const QImage image = picture.toImage();
+  out << qint32(image.width()) << qint32(image.height()) << qint32(image.format())
+      << image.devicePixelRatio();
+  for (int y = 0; y < image.height(); ++y)
+    out.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)),
+                     static_cast<int>(image.bytesPerLine()));
+}
+
+QPixmap ReadPicture(QDataStream& in) {
+  qint32 width = 0, height = 0, format = 0;
+  qreal ratio = 1.0;
+  in >> width >> height >> format >> ratio;
+  if (width <= 0 || height <= 0) return {};
+  QImage image(width, height, static_cast<QImage::Format>(format));
+  for (int y = 0; y < height; ++y)
+    in.readRawData(reinterpret_cast<char*>(image.scanLine(y)),
+                   static_cast<int>(image.bytesPerLine()));
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(image);
+}
+
 }  // namespace
 
 WidgetSketch Sketch(const QWidget& window) {
@@ -211,8 +238,9 @@ std::unique_ptr<QWidget> BuildBare(const WidgetSketch& sketch) {
 QDataStream& operator<<(QDataStream& out, const WidgetSketch& sketch) {
   out << static_cast<qint32>(sketch.kind) << sketch.name << sketch.geometry << sketch.text
       << sketch.font << sketch.own_font << sketch.hidden << sketch.enabled << sketch.checked
-      << sketch.items << sketch.picture << sketch.scaled << sketch.modal
-      << static_cast<quint32>(sketch.children.size());
+      << sketch.items;
+  WritePicture(out, sketch.picture);
+  out << sketch.scaled << sketch.modal << static_cast<quint32>(sketch.children.size());
   for (const WidgetSketch& child : sketch.children) out << child;
   return out;
 }
@@ -221,8 +249,9 @@ QDataStream& operator>>(QDataStream& in, WidgetSketch& sketch) {
   qint32 kind = 0;
   quint32 children = 0;
   in >> kind >> sketch.name >> sketch.geometry >> sketch.text >> sketch.font >> sketch.own_font >>
-      sketch.hidden >> sketch.enabled >> sketch.checked >> sketch.items >> sketch.picture >>
-      sketch.scaled >> sketch.modal >> children;
+      sketch.hidden >> sketch.enabled >> sketch.checked >> sketch.items;
+  sketch.picture = ReadPicture(in);
+  in >> sketch.scaled >> sketch.modal >> children;
   sketch.kind = static_cast<Kind>(kind);
   sketch.children.resize(children);
   for (WidgetSketch& child : sketch.children) in >> child;

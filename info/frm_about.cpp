@@ -6,6 +6,7 @@
 
 #include "info/eagle_picture.hpp"
 #include "info/info_icons.hpp"
+#include "info/sunken_picture.hpp"
 #include "ui/font_fit.hpp"
 #include "ui/named_control.hpp"
 #include "ui/twips.hpp"
@@ -47,10 +48,8 @@ void FrmAbout::CreateControls() {
   // its border exactly at 120 dpi; at other densities the eagle is drawn
   // afresh at the size of the box's inside, so that it stays two-coloured
   // and never spills past the window's edge.
-  Picture1 = Named<QLabel>("Picture1", this);
+  Picture1 = Named<SunkenPicture>("Picture1", this);
   Picture1->setAccessibleName("Picture of an eagle with spread wings");
-  Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Picture1->setLineWidth(2);
   Picture1->setGeometry(TwipsRect(240, 240, 2448, 2040));
   Picture1->setAlignment(Qt::AlignCenter);
   Picture1->setFocusPolicy(Qt::NoFocus);

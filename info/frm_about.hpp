@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace quorvane::info {
 
+class SunkenPicture;
+
 class FrmAbout : public QWidget {
   Q_OBJECT
 
@@ -19,7 +21,7 @@ class FrmAbout : public QWidget {
  private:
   // The controls, with the names of the design; tests find them by those
   // names (objectName).
-  QLabel* Picture1;   // the eagle, in a sunken border
+  SunkenPicture* Picture1;  // the eagle, in a sunken border
   QLabel* Label1;     // the programmer
   QLabel* Label2;     // the date of programming
   QLabel* Label3;     // the version

@@ -65,13 +65,11 @@ void FrmHelp::CreateControls() {
   ui::ShowGreyedTextReadably(*Text1);
   Text1ScrollBar = new ui::DisabledBoxScrollBar(*Text1);
   // The whole text in view, and each given line on one line of the box: a
-  // large desktop font is made smaller until both hold. The fitting lays
-  // the text out in the box as it measures; a font found before is taken
-  // without measuring, and the text goes in afterwards.
-  const QString text = HelpText();
-  ui::ShrinkFontToFit(*Text1,
-                      ui::TextFitsBox(*Text1, text, static_cast<int>(kHelpLines.size())));
-  if (Text1->document()->isEmpty()) Text1->setPlainText(text);
+  // large desktop font is made smaller until both hold, measured at the
+  // box's design size in the layout the box makes of the text as it is
+  // shown (so that the text is laid out once, not measured first and laid
+  // out again).
+  ui::ShrinkTextBoxFontWhenShown(*Text1, HelpText(), static_cast<int>(kHelpLines.size()));
   FitTextToWindow();
 }
 

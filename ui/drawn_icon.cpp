@@ -1,9 +1,10 @@
 #include "ui/drawn_icon.hpp"
 
 #include <QIconEngine>
-#include <QImage>
 #include <QPainter>
+#include <ios>
 #include <map>
+#include <ostream>
 #include <tuple>
 
 namespace quorvane::ui {
@@ -12,7 +13,7 @@ namespace {
 // The sizes a window frame is told about. X11 window managers take every
 // offered size when the window is created; a larger picture, which costs
 // as much to paint as all of these together, waits until someone asks.
-const QList<QSize> kOfferedSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+constexpr int kOfferedSides[] = {16, 24, 32, 48, 64};
 
 class DrawnIconEngine : public QIconEngine {
  public:
@@ -47,7 +48,14 @@ class DrawnIconEngine : public QIconEngine {
     return QIcon(picture).pixmap(QSize(side, side), mode, state);
   }
 
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return kOfferedSizes; }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    static const QList<QSize> sizes = [] {
+      QList<QSize> list;
+      for (const int side : kOfferedSides) list.append(QSize(side, side));
+      return list;
+    }();
+    return sizes;
+  }
   QString key() const override { return QStringLiteral("quorvane-drawn"); }
   QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
   bool isNull() override { return false; }
@@ -58,22 +66,59 @@ class DrawnIconEngine : public QIconEngine {
 
 }  // namespace
 
+QImage PaintDrawing(const Drawing& drawing, int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / drawing.grid, size / drawing.grid);
+  drawing.paint(painter);
+  return image;
+}
+
 QPixmap DrawnPicture(const Drawing& drawing, int size) {
   // Kept as images, which need no application object, so that they may
   // outlive it at exit.
   static std::map<std::tuple<void (*)(QPainter&), double, int>, QImage> painted;
   QImage& image = painted[{drawing.paint, drawing.grid, size}];
   if (image.isNull()) {
-    image = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / drawing.grid, size / drawing.grid);
-    drawing.paint(painter);
+    for (const PaintedSize& made : drawing.painted)
+      if (made.size == size)
+        // The build's pixels as they lie in the program, not copied.
+        image = QImage(reinterpret_cast<const uchar*>(made.pixels), size, size, size * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) image = PaintDrawing(drawing, size);
   }
   return QPixmap::fromImage(image);
 }
 
 QIcon DrawnIcon(Drawing drawing) { return QIcon(new DrawnIconEngine(drawing)); }
+
+std::span<const int> OfferedIconSizes() { return kOfferedSides; }
+
+void WritePaintedSizes(std::ostream& out, const Drawing& drawing, std::span<const int> sizes,
+                       const char* header, const char* name_space, const char* function) {
+  out << "// Made by a tool of the build from the drawing's own painter calls\n"
+         "// (ui::PaintDrawing); not to be edited.\n\n"
+      << "#include \"" << header << "\"\n\n"
+      << "namespace " << name_space << " {\nnamespace {\n\n";
+  out << std::hex;
+  for (const int size : sizes) {
+    const QImage image = PaintDrawing(drawing, size);
+    out << "constexpr std::uint32_t kPixels" << std::dec << size << std::hex << "[] = {";
+    int column = 0;
+    for (int y = 0; y < size; ++y) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+      for (int x = 0; x < size; ++x)
+        out << (column++ % 8 == 0 ? "\n   " : "") << " 0x" << line[x] << "u,";
+    }
+    out << "\n};\n\n";
+  }
+  out << std::dec << "constexpr ui::PaintedSize kPainted[] = {\n";
+  for (const int size : sizes) out << "    {" << size << ", kPixels" << size << "},\n";
+  out << "};\n\n}  // namespace\n\n"
+      << "std::span<const ui::PaintedSize> " << function << "() { return kPainted; }\n\n"
+      << "}  // namespace " << name_space << "\n";
+}
 
 }  // namespace quorvane::ui

@@ -2,21 +2,23 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace quorvane::ui {
@@ -32,16 +34,45 @@ int LabelTextFlags(const QLabel& label) {
   return label.buddy() && label.text().contains(u'&') ? Qt::TextShowMnemonic : 0;
 }
 
+// The description of `font` (QFont::toString), for the fonts of a run's
+// captions, which are nearly always the one font of a window and its
+// children: the last one asked about is kept, until the application ends.
+const QString& FontDescription(const QFont& font) {
+  struct Described {
+    QFont font;
+    QString description;
+  };
+  static std::optional<Described> last;
+  if (!last) qAddPostRoutine([] { last.reset(); });
+  if (!last || last->font != font) last = Described{font, font.toString()};
+  return last->description;
+}
+
+// The size of the box a one-line `text` takes in `font` with the text
+// `flags` (an access key shown or not; no alignment, which moves the box in
+// its room but does not change its size), as QFontMetrics::boundingRect
+// gives it in the room a caption is measured in. The captions are fixed
+// texts in the few fonts of a run, and each is asked for several times (to
+// fit a window's font, to size the caption, and again each time the window
+// opens), so each answer is kept for the rest of the run, by the font's
+// description (a QFont must not outlive the application).
+QSize TextExtent(const QFont& font, int flags, const QString& text) {
+  static std::map<std::tuple<QString, int, QString>, QSize> measured;
+  auto [known, added] = measured.try_emplace({FontDescription(font), flags, text});
+  if (added)
+    known->second =
+        QFontMetrics(font).boundingRect(0, 0, kCaptionRoom, kCaptionRoom, flags, text).size();
+  return known->second;
+}
+
 // The width a control's caption takes in `font`, measured as the control
 // measures it for its size hint (a button shows "&Save" as "Save").
 int CaptionWidth(const QWidget& control, const QFont& font) {
-  const QFontMetrics metrics(font);
-  const QRect room(0, 0, kCaptionRoom, kCaptionRoom);
   if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-    return metrics.boundingRect(room, Qt::TextShowMnemonic, button->text()).width();
+    return TextExtent(font, Qt::TextShowMnemonic, button->text()).width();
   const auto* label = qobject_cast<const QLabel*>(&control);
   Q_ASSERT(label);
-  return metrics.boundingRect(room, LabelTextFlags(*label), label->text()).width();
+  return TextExtent(font, LabelTextFlags(*label), label->text()).width();
 }
 
 // Whether a label's size hint is its margins around its caption laid out on
@@ -95,13 +126,15 @@ FitObserver& Observer() {
   return observer;
 }
 
-// The largest candidate size of `base` at which `fits` holds. The
-// candidates are the half-point sizes below the font's own (for a font
-// given in pixels, below the size it shows in), largest first, so that the
-// result does not depend on where the font started; the answer is the
-// first that fits, or the smallest. A candidate whose scaled measurement
-// already rules it out is not measured.
-QFont LargestFittingFont(const QFont& base, FontFits& fits) {
+// The first candidate size of `base`, largest first, at which `fits_at`
+// (given the font and the scale of its engine to the starting font's)
+// holds. The candidates are the half-point sizes below the font's own (for
+// a font given in pixels, below the size it shows in), largest first, so
+// that the result does not depend on where the font started; the answer is
+// the font itself where it holds there, else the first candidate that
+// holds, or the smallest.
+template <typename FitsAt>
+QFont FirstCandidateThat(const QFont& base, FitsAt fits_at) {
   const QFontInfo shown(base);
   const double top = base.pointSizeF() > 0 ? base.pointSizeF() : shown.pointSizeF();
   const double dpi = ScreenDpi();
@@ -114,10 +147,7 @@ QFont LargestFittingFont(const QFont& base, FontFits& fits) {
     return std::min<double>(EnginePixels(points, dpi), exact) /
            std::max(base_pixels, top * dpi / 72.0);
   };
-  auto fits_at = [&fits, &base](const QFont& font, double scale) {
-    return fits.AtLeast(base, scale) <= 1.0 && fits.Measured(font) <= 1.0;
-  };
-  if (fits.AtLeast(base, 1.0) <= 1.0 && fits.Measured(base) <= 1.0) return base;
+  if (fits_at(base, 1.0)) return base;
   const int first_half_points = static_cast<int>(std::ceil(top * 2 - 1e-9)) - 1;
   const int last_half_points = static_cast<int>(kSmallestFitPoints * 2);
   if (first_half_points < last_half_points) return base;
@@ -129,6 +159,63 @@ QFont LargestFittingFont(const QFont& base, FontFits& fits) {
   }
   return candidate;
 }
+
+// The largest candidate size of `base` at which `fits` holds. A candidate
+// whose scaled measurement already rules it out is not measured.
+QFont LargestFittingFont(const QFont& base, FontFits& fits) {
+  return FirstCandidateThat(base, [&fits, &base](const QFont& font, double scale) {
+    return fits.AtLeast(base, scale) <= 1.0 && fits.Measured(font) <= 1.0;
+  });
+}
+
+// The largest candidate size of `base` that the scaled measurement leaves
+// possible: where nothing is measured exactly, the font the search will
+// measure first, and nearly always its answer.
+QFont LargestPossibleFont(const QFont& base, FontFits& fits) {
+  return FirstCandidateThat(base, [&fits, &base](const QFont&, double scale) {
+    return fits.AtLeast(base, scale) <= 1.0;
+  });
+}
+
+// Finds the font for `area` from `base` and keeps it under `key`, sets it on
+// `area` where it is not what `area` shows, and tells the observer.
+QFont FitAndKeep(QWidget& area, const QFont& base, const FitKey& key, FontFits& fits) {
+  const QFont found = LargestFittingFont(base, fits);
+  FoundBefore().emplace(key, found == base ? 0.0 : found.pointSizeF());
+  if (found != area.font()) area.setFont(found);
+  if (Observer()) Observer()(area, base, fits, found);
+  return found;
+}
+
+// Waits for a text box to be shown, then fits its font in the layout the
+// box made as it was shown (ShrinkTextBoxFontWhenShown).
+class FitWhenShown : public QObject {
+ public:
+  FitWhenShown(QTextEdit& box, const QFont& base, FitKey key, std::unique_ptr<TextFitsBox> fits)
+      : QObject(&box), box_(box), base_(base), key_(std::move(key)), fits_(std::move(fits)) {
+    box.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &box_ && event->type() == QEvent::Show) {
+      box_.removeEventFilter(this);
+      FitAndKeep(box_, base_, key_, *fits_);
+      // Measured at the box's designed width; a box shown narrower (a window
+      // smaller than its design) wraps at its own width again.
+      QTextDocument& document = *box_.document();
+      if (document.textWidth() != box_.viewport()->width())
+        document.setTextWidth(box_.viewport()->width());
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QTextEdit& box_;
+  const QFont base_;
+  const FitKey key_;
+  std::unique_ptr<TextFitsBox> fits_;
+};
 
 }  // namespace
 
@@ -149,12 +236,26 @@ QFont ShrinkFontToFit(QWidget& area, FontFits&& fits) {
   // font: the answer is kept for the rest of the run, for the next time the
   // window is opened.
   if (SetFontFoundBefore(area)) return area.font();
+  // A copy: the area's own font changes once the font is found.
   const QFont base = area.font();
-  const QFont found = LargestFittingFont(base, fits);
-  FoundBefore().emplace(KeyOf(area), found == base ? 0.0 : found.pointSizeF());
-  if (found != base) area.setFont(found);
-  if (Observer()) Observer()(area, base, fits, found);
-  return found;
+  return FitAndKeep(area, base, KeyOf(area), fits);
+}
+
+void ShrinkTextBoxFontWhenShown(QTextEdit& box, const QString& text, int unbroken_lines) {
+  if (SetFontFoundBefore(box)) {
+    box.setPlainText(text);
+    return;
+  }
+  // Measured at the box's size now, from the font it has now.
+  auto fits = std::make_unique<TextFitsBox>(box, text, unbroken_lines);
+  const QFont base = box.font();
+  FitKey key = KeyOf(box);
+  // The text goes in at the font the search will measure first; the box
+  // lays it out only as it is shown, and that layout is then measured.
+  const QFont likely = LargestPossibleFont(base, *fits);
+  if (likely != base) box.setFont(likely);
+  box.setPlainText(text);
+  new FitWhenShown(box, base, std::move(key), std::move(fits));
 }
 
 void ObserveFontFitting(FitObserver observer) { Observer() = std::move(observer); }
@@ -209,19 +310,16 @@ QSize CaptionSize(const QLabel& label) {
   if (text.isEmpty() || !plain_text || selectable || label.wordWrap() || !IsPlainCaption(label))
     return label.sizeHint();
   // As QLabel measures a plain caption: polished first (a style may change
-  // the font), in a box of the fixed room less the margins, aligned as it
-  // shows but not centred (centring rounds).
+  // the font), in a box of the fixed room less the margins (a room far
+  // wider than one line of any caption, so the same box as in the full
+  // room), whatever its alignment (which moves the box, not its size).
   label.ensurePolished();
   const QMargins margins = label.contentsMargins();
   const int extra = 2 * label.margin();
   const QSize around(extra + margins.left() + margins.right(),
                      extra + margins.top() + margins.bottom());
-  const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-  const Qt::Alignment shown = QStyle::visualAlignment(direction, label.alignment());
-  const int flags = (shown & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | LabelTextFlags(label);
-  const QRect box = label.fontMetrics().boundingRect(0, 0, kCaptionRoom - around.width(),
-                                                     kCaptionRoom, flags, text);
-  return (box.size() + around).expandedTo(label.minimumSize());
+  const QSize box = TextExtent(label.font(), LabelTextFlags(label), text);
+  return (box + around).expandedTo(label.minimumSize());
 }
 
 // What AtLeast needs of the starting font: the width of the given line
@@ -249,14 +347,14 @@ TextFitsBox::~TextFitsBox() = default;
 double TextFitsBox::Measured(const QFont& font) {
   // The box's own document, laid out again for each font measured. A box
   // not yet shown has not sized its inside, so the width is given here;
-  // the box sets the same once it is shown.
+  // the box sets the same once it is shown. A box that holds the text
+  // already, laid out at this font and width (as it was shown), is
+  // measured as it stands: the document lays itself out again at every
+  // change of font, width or text.
   if (box_.font() != font) box_.setFont(font);
   QTextDocument& document = *box_.document();
-  document.setTextWidth(room_.width());
-  if (!text_set_) {
-    box_.setPlainText(text_);
-    text_set_ = true;
-  }
+  if (document.textWidth() != room_.width()) document.setTextWidth(room_.width());
+  if (document.isEmpty()) box_.setPlainText(text_);
   // Asking for the size lays the whole document out, every block included.
   const double height = std::ceil(document.documentLayout()->documentSize().height());
   double worst = std::sqrt(height / std::max(1, room_.height()));

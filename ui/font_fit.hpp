@@ -62,6 +62,17 @@ inline constexpr double kSmallestFitPoints = 6.0;
 // the starting font and the area's size; `fits` is then not asked again.
 QFont ShrinkFontToFit(QWidget& area, FontFits&& fits);
 
+// The same for `box` and the `text` it shows (TextFitsBox, with
+// `unbroken_lines`), where the exact measurement is the box's own layout:
+// the text is set at once, in the largest font that the scaled figures
+// leave possible, and the box lays it out as it is shown, as it would
+// anyway; the search then measures that layout (usually its answer, so the
+// text is laid out once) and goes on only where it does not fit. A font
+// found before is taken at once, as ShrinkFontToFit takes it. The box is
+// measured at its size when this is called (its design), and wraps at its
+// own width once shown.
+void ShrinkTextBoxFontWhenShown(QTextEdit& box, const QString& text, int unbroken_lines);
+
 // For tests: `observer` is told of every fitting done afresh (not taken
 // from before), with the area, its starting font, the fits it was given
 // (which may be measured again) and the font found. An empty function
@@ -117,8 +128,9 @@ QSize CaptionSize(const QLabel& label);
 // wraps.
 //
 // The text is measured in the box itself: Measured sets the box to the
-// font and, the first time, to `text`, so that the layout of the font
-// found is the box's own rather than a copy's. (Where ShrinkFontToFit
+// font and width and, where it is empty, to `text`, so that the layout of
+// the font found is the box's own rather than a copy's; a box already laid
+// out at that font and width is not laid out again. (Where ShrinkFontToFit
 // takes a font found before, nothing is measured and the box is still
 // empty.)
 class TextFitsBox : public FontFits {
@@ -136,7 +148,6 @@ class TextFitsBox : public FontFits {
   double margin_;
   double line_width_;
   int unbroken_lines_;
-  bool text_set_ = false;
   std::unique_ptr<BaseMeasure> base_;
 };
 

@@ -40,6 +40,7 @@
 #include <functional>
 
 #include "details/point_details_window.hpp"
+#include "info/eagle_drawing.hpp"
 #include "info/frm_about.hpp"
 #include "info/frm_help.hpp"
 #include "info/help_text.hpp"
@@ -53,8 +54,10 @@
 #include "tests/support/window_test_support.hpp"
 #include "tests/support/worksheet_controls.hpp"
 #include "tests/support/zone_window_controls.hpp"
+#include "ui/drawn_icon.hpp"
 #include "ui/rule_line.hpp"
 #include "worksheet/frm_main.hpp"
+#include "worksheet/globe_drawing.hpp"
 #include "zone/zone_window.hpp"
 
 using quorvane::parameters::FrmParm;
@@ -270,6 +273,9 @@ class TestWindowGeometry : public QObject {
   void parametersWindowKeepsItsLayout();
   void helpWindowShowsTheWholeText();
   void creditsWindowKeepsItsLayout();
+  void creditsEagleIsTheDrawingPixelForPixel();
+  void creditsPictureBorderIsASunkenPanel();
+  void worksheetGlobeIsTheDrawingPixelForPixel();
   void headingsUseAnInstalledRoundedOrSansFace();
   void framesDrawNothingOverTheirControls();
   void windowsOfThePointKeepTheirLayout();
@@ -436,6 +442,58 @@ void TestWindowGeometry::creditsWindowKeepsItsLayout() {
   FrmAbout& window = quorvane::info::ShowCreditsWindow();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   CheckWindow(&window, &window);
+}
+
+// The eagle the credits window shows, in the screen's own pixels, is the
+// drawing painted afresh at that size, whether it came from the runs the
+// build made or was painted as the window opened.
+void TestWindowGeometry::creditsEagleIsTheDrawingPixelForPixel() {
+  FrmAbout& window = quorvane::info::ShowCreditsWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QLabel* picture = quorvane::testing::Credits(window).Picture1;
+  const QPixmap shown = picture->pixmap();
+  QCOMPARE(shown.devicePixelRatio(), window.devicePixelRatioF());
+  QCOMPARE(shown.size(), picture->contentsRect().size() * window.devicePixelRatioF());
+  QImage pixels = shown.toImage().convertToFormat(QImage::Format_RGB32);
+  pixels.setDevicePixelRatio(1.0);
+  QCOMPARE(pixels,
+           quorvane::info::DrawnEagle(shown.size()).convertToFormat(QImage::Format_RGB32));
+}
+
+// The eagle's sunken border, which the picture paints for itself, is the
+// border of a QLabel with a sunken panel frame of the same width, in the
+// same place and palette, pixel for pixel, and leaves the picture the same
+// room inside it.
+void TestWindowGeometry::creditsPictureBorderIsASunkenPanel() {
+  FrmAbout& window = quorvane::info::ShowCreditsWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QLabel* picture = quorvane::testing::Credits(window).Picture1;
+  QLabel reference(&window);
+  reference.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  reference.setLineWidth(2);
+  reference.setAlignment(picture->alignment());
+  reference.setGeometry(picture->geometry());
+  reference.setPixmap(picture->pixmap());
+  reference.show();
+  QCOMPARE(picture->contentsRect(), reference.contentsRect());
+  QCOMPARE(picture->grab().toImage(), reference.grab().toImage());
+}
+
+// The globe button's picture and the worksheet's icon, at each size a window
+// frame takes in the screen's own pixels, are the drawing painted afresh,
+// whether the build painted that size or the program does as it runs.
+void TestWindowGeometry::worksheetGlobeIsTheDrawingPixelForPixel() {
+  worksheet_ = quorvane::testing::NewWorksheet();
+  ShowAndWait(worksheet_);
+  const quorvane::ui::Drawing globe = quorvane::worksheet::GlobeDrawing();
+  QCOMPARE(Controls().Image1->Picture().toImage(), quorvane::ui::PaintDrawing(globe, 64));
+  const qreal ratio = worksheet_->devicePixelRatioF();
+  for (const int side : quorvane::ui::OfferedIconSizes()) {
+    QImage icon = worksheet_->windowIcon().pixmap(QSize(side, side), ratio).toImage();
+    icon.setDevicePixelRatio(1.0);
+    QVERIFY(icon.width() >= qRound(side * ratio));
+    QCOMPARE(icon, quorvane::ui::PaintDrawing(globe, icon.width()));
+  }
 }
 
 void TestWindowGeometry::headingsUseAnInstalledRoundedOrSansFace() {

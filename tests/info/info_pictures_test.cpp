@@ -1,11 +1,13 @@
 // The drawn pictures: the eagle is two-coloured at its own size and at the
-// size the credits box gives it, and each icon has the colour it is known by.
+// size the credits box gives it, the runs the build made of it are the
+// drawing pixel for pixel, and each icon has the colour it is known by.
 
 #include <QIcon>
 #include <QImage>
 #include <QtTest>
 
 #include "info/eagle_picture.hpp"
+#include "info/eagle_runs.hpp"
 #include "info/info_icons.hpp"
 
 namespace {
@@ -35,6 +37,7 @@ class InfoPicturesTest : public QObject {
  private slots:
   void eagleIsBlackOnWhite_data();
   void eagleIsBlackOnWhite();
+  void eagleMadeAtBuildIsTheDrawing();
   void questionMarkIsYellow();
   void checkMarkIsBlack();
 };
@@ -62,6 +65,28 @@ void InfoPicturesTest::eagleIsBlackOnWhite() {
                         QPoint(size.width() - 1, size.height() - 1)})
     QCOMPARE(rgb.pixel(corner) & 0xFFFFFF, 0xFFFFFFu);
   QCOMPARE(quorvane::info::EaglePicture().size(), QSize(200, 166));
+}
+
+// The credits window fills its eagle from the runs the build made at the
+// sizes it shows; each must be the drawing painted afresh, pixel for pixel
+// (a drawing changed without the runs, or runs read wrong, would show a
+// different eagle).
+void InfoPicturesTest::eagleMadeAtBuildIsTheDrawing() {
+  QStringList sizes;
+  for (const quorvane::info::EagleRuns& made : quorvane::info::MadeEagles()) {
+    const QSize size(made.width, made.height);
+    sizes << QString("%1x%2").arg(size.width()).arg(size.height());
+    const QImage drawn =
+        quorvane::info::DrawnEagle(size).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(quorvane::info::ImageFromRuns(made), drawn);
+    QCOMPARE(quorvane::info::EaglePictureToShow(size), drawn);
+  }
+  // The credits box's inside at 96 dots an inch and scale factors 1, 1.5
+  // and 2, and the picture's own size.
+  QCOMPARE(sizes, (QStringList{"159x132", "239x198", "318x264", "200x166"}));
+  // A size not made at build is drawn.
+  QCOMPARE(quorvane::info::EaglePictureToShow(QSize(120, 100)),
+           quorvane::info::DrawnEagle(QSize(120, 100)).convertToFormat(QImage::Format_RGB32));
 }
 
 void InfoPicturesTest::questionMarkIsYellow() {

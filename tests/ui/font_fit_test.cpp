@@ -55,6 +55,7 @@ class TestFontFit : public QObject {
   void aReopenedAreaTakesTheFontFoundBefore();
   void captionSizeIsTheLabelsSizeHint_data();
   void captionSizeIsTheLabelsSizeHint();
+  void captionSizeFollowsTheFontAfterBeingKept();
 };
 
 void TestFontFit::captionGetsTheLargestFittingSize_data() {
@@ -225,6 +226,25 @@ void TestFontFit::captionSizeIsTheLabelsSizeHint() {
   }
   const QSize measured = quorvane::ui::CaptionSize(label);
   QCOMPARE(measured, label.sizeHint());
+}
+
+// A caption's size is kept for the rest of the run; the same text in another
+// font, or with its access key shown, is measured afresh.
+void TestFontFit::captionSizeFollowsTheFontAfterBeingKept() {
+  QWidget area;
+  QLineEdit buddy(&area);
+  QLabel label("&Central Meridian", &area);
+  QCOMPARE(quorvane::ui::CaptionSize(label), label.sizeHint());
+  QCOMPARE(quorvane::ui::CaptionSize(label), label.sizeHint());
+  QFont larger = label.font();
+  larger.setPointSizeF(larger.pointSizeF() * 2);
+  label.setFont(larger);
+  QCOMPARE(quorvane::ui::CaptionSize(label), label.sizeHint());
+  label.setBuddy(&buddy);
+  QCOMPARE(quorvane::ui::CaptionSize(label), label.sizeHint());
+  larger.setBold(true);
+  label.setFont(larger);
+  QCOMPARE(quorvane::ui::CaptionSize(label), label.sizeHint());
 }
 
 QTEST_MAIN(TestFontFit)
