@@ -100,9 +100,23 @@ bool IsAscii(std::string_view bytes) {
   return true;
 }
 
+namespace {
+
+// Passes `i` over the next 32 bytes when they are all ASCII, as most of any
+// list is, so that validating UTF-8 looks at its characters one by one only
+// where there are others.
+bool SkipAscii(std::string_view bytes, std::size_t& i) {
+  if (i + 32 > bytes.size() || !IsAscii(bytes.substr(i, 32))) return false;
+  i += 32;
+  return true;
+}
+
+}  // namespace
+
 TextEncoding DetectEncoding(std::string_view sample, bool complete) {
   if (sample.substr(0, kUtf8Bom.size()) == kUtf8Bom) return TextEncoding::Utf8WithBom;
   for (std::size_t i = 0; i < sample.size();) {
+    if (SkipAscii(sample, i)) continue;
     char32_t c = 0;
     const int length = SequenceLength(sample, i, c);
     if (length == 0 || (length < 0 && complete)) return TextEncoding::Windows1252;
@@ -116,6 +130,7 @@ bool NeedsDecoding(std::string_view bytes, TextEncoding encoding) {
   if (IsAscii(bytes)) return false;
   if (encoding == TextEncoding::Windows1252) return true;
   for (std::size_t i = 0; i < bytes.size();) {
+    if (SkipAscii(bytes, i)) continue;
     char32_t c = 0;
     const int length = SequenceLength(bytes, i, c);
     if (length <= 0) return true;

@@ -22,6 +22,16 @@ TEST(Encoding, FoundFromTheFirstBytes) {
   // Overlong forms and surrogates are no UTF-8.
   EXPECT_EQ(DetectEncoding("\xC0\xAF", true), TextEncoding::Windows1252);
   EXPECT_EQ(DetectEncoding("\xED\xA0\x80", true), TextEncoding::Windows1252);
+  // Long runs of ASCII are passed over in chunks: what follows them, at
+  // every place against a chunk's edge, is still looked at.
+  for (std::size_t run = 28; run <= 70; ++run) {
+    const std::string ascii(run, 'a');
+    EXPECT_EQ(DetectEncoding(ascii + "\xDF" + ascii, true), TextEncoding::Windows1252) << run;
+    EXPECT_EQ(DetectEncoding(ascii + "\xC3\x9F" + ascii, true), TextEncoding::Utf8) << run;
+    EXPECT_EQ(DetectEncoding(ascii + "\xC3", false), TextEncoding::Utf8) << run;
+    EXPECT_TRUE(NeedsDecoding(ascii + "\xDF" + ascii, TextEncoding::Utf8)) << run;
+    EXPECT_FALSE(NeedsDecoding(ascii + "\xC3\x9F" + ascii, TextEncoding::Utf8)) << run;
+  }
 }
 
 TEST(Encoding, ReadIntoUtf8) {
