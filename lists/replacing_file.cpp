@@ -13,6 +13,8 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
+constexpr std::uint64_t kHandedOnEach = 4U << 20;
+
 }  // namespace
 
 ReplacingFile::~ReplacingFile() { Abandon(); }
@@ -37,6 +39,7 @@ std::optional<std::string> ReplacingFile::Open(const std::string& target) {
       return Reason(errno);
     }
     fd_ = fd;
+    written_ = handed_ = 0;
     temporary_ = candidate;
     if (exists) ::fchmod(fd_, existing.st_mode & 07777);
     return std::nullopt;
@@ -52,6 +55,15 @@ std::optional<std::string> ReplacingFile::Write(std::string_view bytes) {
       return Reason(errno);
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
+    written_ += static_cast<std::uint64_t>(written);
+  }
+  // The disk starts on what has been written while the rest is being made,
+  // so that Commit's fsync waits only for the last few megabytes, not for a
+  // whole list's output at once. Only a start: nothing waits for it here.
+  if (written_ - handed_ >= kHandedOnEach) {
+    ::sync_file_range(fd_, static_cast<off_t>(handed_), static_cast<off_t>(written_ - handed_),
+                      SYNC_FILE_RANGE_WRITE);
+    handed_ = written_;
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 // the program ends on the way, the target stays as it was. Plain C++ over
 // POSIX.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class ReplacingFile {
   std::optional<std::string> Open(const std::string& target);
 
   // Appends `bytes`; the system's reason when they cannot all be written.
+  // Every few megabytes it asks the disk to start on them (Linux's
+  // sync_file_range), which Commit then waits for.
   std::optional<std::string> Write(std::string_view bytes);
 
   // Hands everything to the disk and renames the new file onto the target.
@@ -39,6 +42,8 @@ class ReplacingFile {
 
  private:
   int fd_ = -1;
+  std::uint64_t written_ = 0;  // bytes written so far
+  std::uint64_t handed_ = 0;   // of them, those the disk has been asked to take
   std::string target_;
   std::string temporary_;
 };
