@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -79,7 +78,8 @@ class OnScreenWhenShown : public QObject {
     switch (event->type()) {
       case QEvent::Show:
         settled_ = false;
-        QTimer::singleShot(0, window, [this, window] { Settle(*window); });
+        // Once the events of the showing are handled: a call posted behind them.
+        QMetaObject::invokeMethod(window, [this, window] { Settle(*window); }, Qt::QueuedConnection);
         break;
       case QEvent::Move:
       case QEvent::Resize:

@@ -13,7 +13,6 @@
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <algorithm>
 
 #include "ui/heading_font.hpp"
@@ -127,10 +126,6 @@ void PointFileViewer::CreateControls() {
 
   ReadingNote = Named<QLabel>("ReadingNote", this);
   ReadingNote->hide();
-  filling_ = new QTimer(this);
-  // Zero: each piece as soon as the events that came meanwhile are handled.
-  filling_->setInterval(0);
-  connect(filling_, &QTimer::timeout, this, &PointFileViewer::ReadNextPiece);
 
   ui::SetTabOrder({LinesBox, PreviewButton, PrintButton});
   LinesBox->setFocus();
@@ -219,7 +214,22 @@ bool PointFileViewer::FollowFile() {
   return true;
 }
 
-bool PointFileViewer::IsReading() const { return filling_->isActive(); }
+bool PointFileViewer::IsReading() const { return reading_; }
+
+void PointFileViewer::AskForNextPiece() {
+  // Each piece as soon as the events that came meanwhile are handled: a
+  // call posted behind them, one at a time. A window closed meanwhile
+  // takes its posted call with it.
+  if (piece_asked_) return;
+  piece_asked_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        piece_asked_ = false;
+        if (reading_) ReadNextPiece();
+      },
+      Qt::QueuedConnection);
+}
 
 void PointFileViewer::ShowPiece(const ViewedPiece& piece) {
   if (piece.afresh) {
@@ -241,7 +251,8 @@ void PointFileViewer::ShowPiece(const ViewedPiece& piece) {
   ReadingNote->show();
   PrintButton->setEnabled(false);
   PreviewButton->setEnabled(false);
-  filling_->start();
+  reading_ = true;
+  AskForNextPiece();
 }
 
 void PointFileViewer::ReadNextPiece() {
@@ -270,7 +281,7 @@ void PointFileViewer::ReadNextPiece() {
 }
 
 void PointFileViewer::StopReading() {
-  filling_->stop();
+  reading_ = false;
   ReadingNote->hide();
   PrintButton->setEnabled(true);
   PreviewButton->setEnabled(true);

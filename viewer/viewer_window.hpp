@@ -25,7 +25,6 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 namespace quorvane::ui {
 class RuleLine;
@@ -85,6 +84,7 @@ class PointFileViewer : public QWidget {
   // has been read and has the next piece read from the event loop.
   void ShowPiece(const ViewedPiece& piece);
   void ReadNextPiece();
+  void AskForNextPiece();
   void StopReading();
   void ScrollToLastLine();
   void OnPrint();
@@ -92,9 +92,8 @@ class PointFileViewer : public QWidget {
 
   QString path_;
   ViewedFileReader reader_;
-  // Fires from the event loop while the file fills in; a child of the
-  // window, so that closing the window stops it.
-  QTimer* filling_ = nullptr;
+  bool reading_ = false;      // a large file is being filled in, piece by piece
+  bool piece_asked_ = false;  // the next piece's call is posted
   // How many bytes the next piece reads: adjusted after each piece so that a
   // piece takes about the time aimed at, whatever the machine.
   qint64 piece_bytes_;
